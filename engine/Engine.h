@@ -1,0 +1,26 @@
+#pragma once
+
+// All that a screen needs of the engine. Hosts and platform interfaces are included by name.
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/data/Files.h"
+#include "engine/data/Value.h"
+#include "engine/graphics/SheetHolder.h"
+#include "engine/nodes/ColourLayer.h"
+#include "engine/nodes/DigitLabel.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NineSlice.h"
+#include "engine/nodes/Particles.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/ToggleItem.h"

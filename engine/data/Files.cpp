@@ -1,0 +1,69 @@
+#include "engine/data/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+
+    std::ofstream file(draft, std::ios::binary);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+
+    logError("cannot write {}: {}", path, std::generic_category().message(errno));
+    fs::remove(draft, error);
+    return false;
+}
+
+Files::Files(std::string resourceFolder, std::string writableFolder)
+    : resourceFolder_(std::move(resourceFolder)), writableFolder_(std::move(writableFolder)) {}
+
+std::string Files::resourcePath(std::string_view name) const {
+    return fs::path(resourceFolder_) / name;
+}
+
+std::string Files::writablePath(std::string_view name) const {
+    return fs::path(writableFolder_) / name;
+}
+
+bool Files::exists(std::string_view name) const {
+    std::error_code error;
+    return fs::is_regular_file(resourcePath(name), error);
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    return readFile(resourcePath(name));
+}
+
+const Value& Files::propertyList(const std::string& name) {
+    const auto [entry, isNew] = propertyLists_.try_emplace(name);
+    if (!isNew) return entry->second;
+    if (const auto xml = read(name)) {
+        entry->second = parsePropertyList(*xml, name).value_or(Value());
+    } else {
+        logError("missing property list {}", name);
+    }
+    return entry->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Value.h"
+
+namespace engine {
+
+/// The bytes of a file; nothing, quietly, if it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+/// Replaces a file in one step, making its folder if need be. On failure it logs an error and the old file
+/// stays.
+bool writeFile(const std::string& path, std::string_view bytes);
+
+/// The game's two folders: the resources, which are only read, and the writable one.
+class Files {
+public:
+    Files(std::string resourceFolder, std::string writableFolder);
+
+    std::string resourcePath(std::string_view name) const;
+    std::string writablePath(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    /// The bytes of a resource; nothing, quietly, if it cannot be read.
+    std::optional<std::string> read(std::string_view name) const;
+    /// A resource property list, parsed once and kept. A missing or bad one logs one error and is null.
+    const Value& propertyList(const std::string& name);
+
+private:
+    std::string resourceFolder_;
+    std::string writableFolder_;
+    std::map<std::string, Value> propertyLists_;
+};
+
+}  // namespace engine

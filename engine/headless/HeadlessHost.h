@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/headless/RecordedAudio.h"
+#include "engine/headless/ScriptedHttp.h"
+#include "engine/headless/ScriptedJava.h"
+#include "engine/headless/VirtualClock.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+
+namespace engine {
+
+class SoftwareScreen;
+struct Bitmap;
+
+struct HeadlessOptions {
+    std::string resourceFolder;
+    std::string writableFolder;
+    /// In pixels. It is also the design size until the application sets another.
+    Size frameSize{640, 960};
+    std::int64_t unixTime = 1'700'000'000;
+};
+
+/// Runs a game with no display, sound card or network, on a virtual clock, so that a run repeats exactly.
+/// It holds the director; points are the window's, in design points.
+class HeadlessHost {
+public:
+    explicit HeadlessHost(const HeadlessOptions& options);
+    ~HeadlessHost();
+
+    /// Launches the application and steps once, so that its first scene is on stage.
+    bool launch(std::unique_ptr<Application> application);
+    /// Replaces the scene and steps once.
+    void show(Ref<Scene> scene);
+
+    void step();
+    /// Steps for this long.
+    void run(float seconds);
+
+    // Each gesture ends with a step. `director().input()` takes the single events.
+    void tap(Point point);
+    /// Moves the finger in equal steps, one a frame, and lifts it while it still moves.
+    void drag(Point from, Point to, float seconds = 0.25f);
+    void pressKey(Key key);
+    void back() { pressKey(Key::Back); }
+    void type(std::string_view text);
+
+    /// Draws the present frame.
+    const Bitmap& render();
+    /// Draws the present frame into a PNG file.
+    bool screenshot(const std::string& path);
+
+    VirtualClock clock;
+    RecordedAudio audio;
+    ScriptedHttp http;
+    ScriptedJava java;
+
+private:
+    std::unique_ptr<SoftwareScreen> screen_;
+    Director director_;
+};
+
+}  // namespace engine

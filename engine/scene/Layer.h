@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The finger, in the window's points.
+struct Touch {
+    Point location;
+    Point previous;
+    Point start;
+};
+
+/// A window-sized node that can take touches and the back key. It is placed by its corner and scales about
+/// its centre.
+///
+/// A layer joins the touch handlers when it enters the stage, before its children. Lower priority is asked
+/// first; among equals, the newest. Every layer that listens for the back key gets it, the oldest first.
+class Layer : public Node {
+public:
+    Layer();
+
+    /// Builds the layer. `make` calls it, once, right after the constructor.
+    virtual bool init() { return true; }
+
+    /// Takes touches at `priority`. One that it claims is hidden from later handlers if it `swallows`.
+    void enableTouch(int priority, bool swallows = true);
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    /// 0 at first.
+    void setTouchPriority(int priority);
+    int touchPriority() const { return touchPriority_; }
+    /// True at first.
+    void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
+    bool swallowsTouches() const { return swallows_; }
+    void setBackKeyEnabled(bool enabled);
+
+    /// True claims the touch: its moves and its end then come here.
+    virtual bool onTouchBegan(const Touch&) { return true; }
+    virtual void onTouchMoved(const Touch&) {}
+    virtual void onTouchEnded(const Touch&) {}
+    virtual void onTouchCancelled(const Touch&) {}
+    virtual void keyBackClicked() {}
+
+private:
+    void onMade() final;
+    void onStageChanged() final;
+
+    int touchPriority_ = 0;
+    bool touchEnabled_ = false;
+    bool swallows_ = true;
+    bool backKeyEnabled_ = false;
+};
+
+}  // namespace engine
