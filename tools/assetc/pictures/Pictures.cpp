@@ -1,0 +1,76 @@
+#include "pictures/Pictures.h"
+
+#include "pictures/Sheet.h"
+#include "pictures/Svg.h"
+
+namespace assetc {
+namespace {
+
+long areaOf(Size size) {
+    return long(size.width) * size.height;
+}
+
+/// The picture as a JPEG if it is a file of that kind, else as a PNG.
+std::string encoded(const Picture& picture, const Studio& studio, const Cache& cache,
+                    Ingredients& ingredients) {
+    return at(picture.place, [&] {
+        const std::string document = studio.compose(picture, ingredients);
+        const bool isJpeg = picture.sheet.empty() && picture.name.ends_with(".jpg");
+        return cache.fetch(hashOf(document, isJpeg), [&] {
+            Image image = drawSvg(document, picture.size());
+            if (isJpeg) return image.jpeg();
+            image.bleedColours();
+            return image.png();
+        });
+    });
+}
+
+std::string textureOf(const Sheet& sheet, const Studio& studio, const Cache& cache,
+                      Ingredients& ingredients) {
+    Words frames;
+    Hash content = 0;
+    for (const Sheet::Frame& frame : sheet.frames) {
+        content = hashOf(frames.emplace_back(encoded(*frame.picture, studio, cache, ingredients)), content);
+    }
+    return cache.fetch(content, [&] {
+        Image texture(sheet.size);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            texture.insertWithRim(Image::fromPng(frames[i]), sheet.frames[i].x, sheet.frames[i].y);
+        }
+        return texture.png();
+    });
+}
+
+void planSheet(const std::vector<const Picture*>& frames, const Studio& studio, const Cache& cache,
+               Plan& plan) {
+    const Sheet sheet(frames);
+    const Picture& first = *frames.front();
+    const std::string texture = first.sheet + ".png";
+    Hash recipe = 0;
+    for (const Picture* frame : frames) recipe = hashOf(frame->name, recipe ^ frame->recipe());
+
+    const auto make = [sheet, &studio, &cache](Ingredients& used) {
+        return textureOf(sheet, studio, cache, used);
+    };
+    plan.add(texture, {first.place, recipe, make, areaOf(sheet.size)});
+    plan.addFile(first.sheet + ".plist", first.place, sheet.propertyList(fs::path(texture).filename()));
+}
+
+}  // namespace
+
+void planPictures(const Studio& studio, const Cache& cache, Plan& plan) {
+    std::map<std::string, std::vector<const Picture*>> sheets;
+    for (const Picture& picture : studio.pictures()) {
+        if (!picture.sheet.empty()) {
+            sheets[picture.sheet].push_back(&picture);
+            continue;
+        }
+        const auto make = [&](Ingredients& used) { return encoded(picture, studio, cache, used); };
+        plan.attempt([&] {
+            plan.add(picture.name, {picture.place, picture.recipe(), make, areaOf(picture.size())});
+        });
+    }
+    for (const auto& [name, frames] : sheets) plan.attempt([&] { planSheet(frames, studio, cache, plan); });
+}
+
+}  // namespace assetc
