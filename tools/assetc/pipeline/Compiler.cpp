@@ -4,7 +4,8 @@
 #include "pictures/Pictures.h"
 #include "pipeline/Ledger.h"
 #include "pipeline/Parallel.h"
-#include "text/Tables.h"
+#include "text/Data.h"
+#include "text/Scripts.h"
 
 namespace assetc {
 namespace {
@@ -57,6 +58,8 @@ Report compile(const Options& options) {
     Tables tables(options.assets / "tables", plan);
     const Studio studio(options.assets / "art", tables.rewardReader(), plan);
     planPictures(studio, cache, plan);
+    planData(options.assets / "data", tables.rewardReader(), plan);
+    plan.attempt([&] { planScripts(options.assets / "story", tables, plan); });
     tables.addOutputs(plan);
     planFonts(plan);
 
