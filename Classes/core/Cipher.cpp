@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CipherKeys.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ std::string rc4_base64_encrypt(std::string_view key, std::string_view text) {
 
 std::optional<std::string> rc4_base64_decryptLength(std::string_view key, std::string_view text,
                                                     std::size_t length) {
+    engine::logDebug("{}", text.substr(0, length));
     auto bytes = base64_decode(text.substr(0, length));
     if (!bytes) return std::nullopt;
     return withKeystream(key, std::move(*bytes));

@@ -1,0 +1,95 @@
+#include "core/Screens.h"
+
+#include "core/GameManager.h"
+
+namespace {
+
+void goTo(Ref<Scene> scene) {
+    director().replaceScene(std::move(scene));
+}
+
+// Stand-ins for the screens that are still to come.
+
+void passWeek() {
+    GameManager::shareGameManager()->player->finishWeek();
+    Screens::openExecution();
+}
+
+class PassingEvent : public ScriptedEvent {
+public:
+    explicit PassingEvent(int event) {
+        eventID = event;
+        after(0.1f, [this] { finish(); });
+    }
+};
+
+class NoMissions : public MissionBoard {
+public:
+    bool hasOpenMissions() const override { return false; }
+    bool DetectionMisson() override { return false; }
+    void show() override {}
+};
+
+}  // namespace
+
+void Screens::openTitle() {
+    goTo(make<Scene>());
+}
+
+void Screens::openHub() {
+    goTo(make<Scene>());
+}
+
+void Screens::openEnding() {
+    openTitle();
+}
+
+void Screens::openShop(int) {
+    openHub();
+}
+
+void Screens::openLoginWindow(int) {}
+
+void Screens::openWardrobe() {
+    openHub();
+}
+
+void Screens::openExecution() {
+    goTo(make<Scene>());
+}
+
+void Screens::openTownMap() {
+    passWeek();
+}
+
+void Screens::openBattleIntro() {
+    passWeek();
+}
+
+void Screens::openLinkGame() {
+    passWeek();
+}
+
+void Screens::openCardFlip() {
+    openHub();
+}
+
+void Screens::openGiftCatching() {
+    openHub();
+}
+
+Ref<ScriptedEvent> Screens::makeEvent(int event, PlayerSprite*) {
+    return make<PassingEvent>(event);
+}
+
+Ref<MissionBoard> Screens::makeMissions() {
+    return make<NoMissions>();
+}
+
+Ref<Node> Screens::makeBoyOffer() {
+    return make<Node>();
+}
+
+bool Screens::takeWardrobePanelRequest() {
+    return false;
+}

@@ -1,0 +1,279 @@
+#include "core/Player.h"
+
+#include <algorithm>
+#include <span>
+#include <variant>
+
+#include "core/Activities.h"
+#include "core/Attributes.h"
+#include "core/Numbers.h"
+#include "core/Prelude.h"
+#include "core/ZelUserDefault.h"
+
+namespace {
+
+constexpr char kHasGameKey[] = "playerInfo";
+constexpr char kGoldKey[] = "gold";
+constexpr int kTeenAge = 14;
+constexpr int kMonsterKinds = 10;
+
+/// A member of the profile and the key under which it is saved.
+struct SavedMember {
+    const char* key;
+    std::variant<int Player::*, std::string Player::*, TextList Player::*, TextDict Player::*> member;
+};
+
+#define SAVED(name)          \
+    SavedMember {            \
+#name, &Player::name \
+    }
+
+// Both tables are in the order of the save file.
+constexpr SavedMember kGameMembers[] = {SAVED(call),
+                                        SAVED(name),
+                                        SAVED(constellation),
+                                        SAVED(version),
+                                        SAVED(bloodtype),
+                                        SAVED(lastShowTVDate),
+                                        SAVED(years),
+                                        SAVED(months),
+                                        SAVED(weeks),
+                                        SAVED(age),
+                                        SAVED(birth_months),
+                                        SAVED(birth_days),
+                                        SAVED(sex),
+                                        SAVED(childSex),
+                                        SAVED(isEnd),
+                                        SAVED(pEye),
+                                        SAVED(adventureNum),
+                                        SAVED(adventureGuide),
+                                        SAVED(LinkGame),
+                                        SAVED(DataDict),
+                                        SAVED(opinionDict),
+                                        SAVED(classDict),
+                                        SAVED(classDictCount),
+                                        SAVED(eventArray),
+                                        SAVED(nowDressingDict),
+                                        SAVED(monsterGetNum),
+                                        SAVED(lastMonthClass),
+                                        SAVED(dayEventArray),
+                                        SAVED(otherDict),
+                                        SAVED(missionDict)};
+
+constexpr SavedMember kWorldMembers[] = {
+    SAVED(clothesArray),    SAVED(gold),           SAVED(goldMultiple),    SAVED(noAD),
+    SAVED(isComment),       SAVED(weixinNum),      SAVED(weixinAttention), SAVED(faceBookAttention),
+    SAVED(lastEnd),         SAVED(thirteenAdd),    SAVED(fiveAdd),         SAVED(DayRewardTime),
+    SAVED(DayRewardNum),    SAVED(additionGift),   SAVED(IAPPrice),        SAVED(Ntb),
+    SAVED(APNRewardTime),   SAVED(yueGift),        SAVED(aizeer),          SAVED(packa),
+    SAVED(packb),           SAVED(giftLimit),      SAVED(isLimit),         SAVED(theUpdateGivet),
+    SAVED(twiceGame),       SAVED(isPlayFlopGame), SAVED(isUpdated),       SAVED(photoEndArray),
+    SAVED(photoeventArray), SAVED(nomoveTask),     SAVED(taskArray),       SAVED(buyStoreDance),
+    SAVED(weixinArray),     SAVED(puzzleArray),    SAVED(clothesArrayBoy), SAVED(PieceDict),
+    SAVED(FeathersDict)};
+
+#undef SAVED
+
+/// The activities that have a level and a count, and the two ids that stand for no reward.
+constexpr int kCountedActivities[] = {Activity::Idle,
+                                      Activity::Letters,
+                                      Activity::Spellcraft,
+                                      Activity::Dance,
+                                      Activity::Music,
+                                      Activity::Etiquette,
+                                      Activity::Swordplay,
+                                      Activity::Healing,
+                                      Activity::NightLore,
+                                      Activity::Bakery,
+                                      Activity::Farm,
+                                      Activity::Ranger,
+                                      Activity::Theatre,
+                                      Activity::Hunting,
+                                      Activity::TileGame,
+                                      Activity::Rest,
+                                      999,
+                                      998};
+
+constexpr int kDefaultGirlHair[] = {118, 119, 120, 121};
+constexpr int kDefaultBoyHair[] = {114, 116};
+
+ZelUserDefault& store() {
+    return *ZelUserDefault::shared();
+}
+
+void loadArray(TextList& list, const char* key) {
+    list = store().loadVectorString(key);
+}
+
+void loadDict(TextDict& map, const char* key) {
+    map.clear();
+    for (const auto& [name, text] : store().loadMapSS(key)) map.set(name, text);
+}
+
+void saveArray(const TextList& list, const char* key) {
+    store().saveVectorString(key, list);
+}
+
+void saveDict(const TextDict& map, const char* key) {
+    store().saveMapSS(key, {map.begin(), map.end()});
+}
+
+struct MemberLoader {
+    Player& player;
+    const char* key;
+
+    void operator()(int Player::*member) const { player.*member = store().loadInt(key); }
+    void operator()(std::string Player::*member) const { player.*member = store().loadString(key); }
+    void operator()(TextList Player::*member) const { loadArray(player.*member, key); }
+    void operator()(TextDict Player::*member) const { loadDict(player.*member, key); }
+};
+
+struct MemberSaver {
+    const Player& player;
+    const char* key;
+
+    void operator()(int Player::*member) const { store().saveInt(key, player.*member); }
+    void operator()(std::string Player::*member) const { store().saveString(key, player.*member); }
+    void operator()(TextList Player::*member) const { saveArray(player.*member, key); }
+    void operator()(TextDict Player::*member) const { saveDict(player.*member, key); }
+};
+
+void load(Player& player, std::span<const SavedMember> members) {
+    for (const auto& [key, member] : members) std::visit(MemberLoader{player, key}, member);
+}
+
+void save(const Player& player, std::span<const SavedMember> members) {
+    for (const auto& [key, member] : members) std::visit(MemberSaver{player, key}, member);
+}
+
+}  // namespace
+
+Player::Player() {
+    newGameFile();
+    // A pack can be paid for before any game has been saved, so a world may be stored without a game.
+    if (hasSavedGame() || store().contains(kGoldKey)) {
+        loadPhotoFile();
+        return;
+    }
+    newWorld();
+    store().saveBool(kMusicSwitch, true);
+    store().saveBool(kEffectSwitch, true);
+    store().flush();
+}
+
+void Player::newWorld() {
+    static_cast<WorldProfile&>(*this) = {};
+    checkNeedWoods();
+}
+
+void Player::loadPhotoFile() {
+    load(*this, kWorldMembers);
+    checkNeedWoods();
+}
+
+void Player::checkNeedWoods() {
+    for (int item : kDefaultGirlHair) clothesArray.addOnce(item);
+    for (int item : kDefaultBoyHair) clothesArrayBoy.addOnce(item);
+}
+
+void Player::newGameFile() {
+    static_cast<kaPlayerProperty&>(*this) = {};
+    static_cast<GameProfile&>(*this) = {};
+    for (int activity : kCountedActivities) {
+        classDict.set(activity, 1);
+        classDictCount.set(activity, 0);
+    }
+    nowDressingDict = {{OutfitSlot::HeadDress, "0"},
+                       {OutfitSlot::Clothes, "94"},
+                       {OutfitSlot::HairTop, "118"},
+                       {OutfitSlot::HairBack, "119"},
+                       {OutfitSlot::Wing, "0"}};
+    monsterGetNum.assign(kMonsterKinds, "0");
+    bloodType();
+    gameUnderWay = false;
+}
+
+void Player::bloodType() {
+    for (const char* key : kAttributes) DataDict.setDecimal(key, 0);
+    DataDict.setDecimal(Attribute::Energy, 50);
+    DataDict.setDecimal(Attribute::Magic, 1);
+    for (const char* key : kAffections) opinionDict.setDecimal(key, 0);
+}
+
+void Player::loadProfile() {
+    load(*this, kGameMembers);
+    if (!nowDressingDict.contains(OutfitSlot::Wing)) nowDressingDict.set(OutfitSlot::Wing, 0);
+    gameUnderWay = hasSavedGame();
+}
+
+void Player::saveProfile() {
+    gameUnderWay = true;
+    store().saveBool(kHasGameKey, true);
+    save(*this, kGameMembers);
+    saveWorldProfile();
+    if (store().flush()) logDebug("save profile");
+}
+
+void Player::saveWorldProfile() {
+    save(*this, kWorldMembers);
+}
+
+void Player::saveSafely() {
+    if (gameUnderWay) return saveProfile();
+    saveWorldProfile();
+    store().flush();
+}
+
+bool Player::hasSavedGame() {
+    return store().loadBool(kHasGameKey);
+}
+
+void Player::mergeRewardValues(const TextDict& reward) {
+    for (auto& [key, text] : DataDict) {
+        const std::string sum =
+            reward.contains(key) ? decimalText(toFloat(text) + reward.decimal(key)) : text;
+        text = std::to_string(std::max(0, toInt(sum)));
+    }
+    for (auto& [key, text] : opinionDict) {
+        if (reward.contains(key)) {
+            logDebug("value is  {}", reward.text(key));
+            text = decimalText(toFloat(text) + reward.decimal(key));
+        } else {
+            logDebug("now is  {}", text);
+        }
+    }
+    addGold(reward.integer(kCoins));
+}
+
+void Player::addGold(int amount) {
+    gold = saturatingAdd(gold, amount);
+}
+
+void Player::addAttribute(std::string_view key, int change) {
+    DataDict.set(key, std::max(0, saturatingAdd(attribute(key), change)));
+}
+
+void Player::finishWeek() {
+    weeks = saturatingAdd(weeks, 1);
+}
+
+int Player::getAgeGroup() const {
+    return age < kTeenAge ? 1 : 2;
+}
+
+int Player::getHP() const {
+    return attribute(Attribute::Energy);
+}
+
+int Player::getAttack() const {
+    const float might = DataDict.decimal(Attribute::Force) + DataDict.decimal(Attribute::Magic);
+    return truncateToInt(static_cast<float>(might * 0.2));
+}
+
+int Player::getDefense() const {
+    return truncateToInt(static_cast<float>(DataDict.decimal(Attribute::Iq) * 0.1));
+}
+
+bool Player::isIll() const {
+    return DataDict.decimal(Attribute::Energy) < DataDict.decimal(Attribute::Tired);
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/TextDict.h"
+#include "core/TextList.h"
+
+inline constexpr int kMale = 1;
+inline constexpr int kFemale = -1;
+
+inline constexpr int kLastYear = 5;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kWeeksPerMonth = 4;
+
+// Every member of the three records below is saved under its own name.
+
+/// Who the family is and where the calendar stands.
+struct kaPlayerProperty {
+    std::string call = "妈妈";  ///< What the child calls the parent.
+    std::string name = "小养";  ///< The child's name.
+    std::string constellation = "金牛";
+    int bloodtype = 1;
+    int years = 1;
+    int months = 1;
+    int weeks = 1;  ///< The week being played; 5 once all four are done.
+    int age = 12;
+    int birth_months = 1;
+    int birth_days = 1;
+    int sex = kFemale;  ///< The parent's.
+    int childSex = kFemale;
+    int isEnd = 0;  ///< An ending was reached in this game.
+    int pEye = 1;   ///< The style of the child's eyes.
+    std::string version = "1.1";
+};
+
+/// What one game has gathered. A new game starts it afresh.
+struct GameProfile {
+    TextDict DataDict;         ///< Attribute to value.
+    TextDict opinionDict;      ///< Character to affection.
+    TextDict classDict;        ///< Activity to level.
+    TextDict classDictCount;   ///< Activity to times done.
+    TextDict nowDressingDict;  ///< Outfit slot to item id, "0" for none.
+    TextList eventArray;       ///< The events opened so far.
+    TextList dayEventArray;    ///< Once-a-month markers.
+    TextDict otherDict;        ///< The month and year of the last talk.
+    TextDict missionDict;      ///< Deeds that missions wait for.
+    int adventureNum = 0;
+    int adventureGuide = 0;   ///< The battle's introduction was shown.
+    TextList monsterGetNum;   ///< Wins over each monster.
+    TextList lastMonthClass;  ///< The four activities of the last plan.
+    int LinkGame = 0;         ///< The tile game's tutorial was completed.
+    int lastShowTVDate = 0;   ///< The month in which the rest button was last used.
+};
+
+/// What is kept from one game to the next.
+struct WorldProfile {
+    TextDict PieceDict;        ///< Clothing piece to count.
+    TextDict FeathersDict;     ///< Feather colour to count.
+    TextList photoeventArray;  ///< Story pictures in the album.
+    TextList photoEndArray;    ///< Ending pictures in the album.
+    TextList puzzleArray;
+    TextList clothesArray = {"94", "95"};  ///< Outfit items owned for the girl.
+    TextList nomoveTask;                   ///< One-off missions claimed.
+    TextList taskArray;                    ///< Other missions claimed.
+    int gold = 3000;                       ///< The coins. Change them with `Player::addGold`.
+    int goldMultiple = 1;                  ///< Multiplies a week's pay.
+    int noAD = 0;
+    int isComment = 0;
+    TextList buyStoreDance;  ///< Packs bought.
+    int weixinNum = 0;       ///< How often a picture was shared.
+    int weixinAttention = 0;
+    int faceBookAttention = 0;
+    TextList weixinArray;  ///< Pictures already shared.
+    int lastEnd = 0;
+    int thirteenAdd = 0;
+    int fiveAdd = 0;
+    int DayRewardTime = 0;       ///< Server day of the last login reward.
+    int DayRewardNum = 0;        ///< Login rewards paid so far.
+    int additionGift = -1;       ///< Highest purchase-bonus tier paid.
+    std::string IAPPrice = "0";  ///< Money spent on purchases.
+    int APNRewardTime = 0;
+    TextList clothesArrayBoy = {"104", "105"};  ///< Outfit items owned for the boy.
+    int Ntb = 0;                                ///< The boy may be chosen.
+    int yueGift = 0;                            ///< 1 while a notice waits on the hub, then 2.
+    int aizeer = 0;                             ///< This and the next two: story packs owned.
+    int packa = 0;
+    int packb = 0;
+    int giftLimit = 0;  ///< When the timed coin offer began.
+    int isLimit = 0;    ///< 2 while the timed coin offer runs.
+    int theUpdateGivet = 0;
+    int twiceGame = 0;       ///< Endings reached over all games.
+    int isPlayFlopGame = 0;  ///< The card game was offered this June.
+    int isUpdated = 0;
+};
+
+/// The profile: the game being played and the world that outlasts it. Screens change its members directly;
+/// a change lasts once it has been saved.
+class Player : public kaPlayerProperty, public GameProfile, public WorldProfile {
+public:
+    /// Loads the stored world or makes a new one. The game's members start as those of a new game.
+    Player();
+
+    /// Starts a fresh game in memory. The stored game stays until the next `saveProfile`.
+    void newGameFile();
+
+    /// Continues the stored game.
+    void loadProfile();
+
+    /// Writes the game and the world to the save file.
+    void saveProfile();
+
+    /// Puts the world into the save store; it reaches the file with the next flush.
+    void saveWorldProfile();
+
+    /// Writes to the save file at any moment: the world, and the game only if one is under way.
+    void saveSafely();
+
+    /// Whether the game in memory is the stored one: true from `loadProfile` or `saveProfile` on, until
+    /// `newGameFile`. It is false on the first title, in the opening and before the naming is confirmed.
+    bool isGameUnderWay() const { return gameUnderWay; }
+
+    /// Whether the save store holds a game to continue.
+    static bool hasSavedGame();
+
+    /// Adds a rolled reward row to the attributes, the affections and the coins.
+    void mergeRewardValues(const TextDict& reward);
+
+    /// Pays, or charges a negative amount, without overflowing.
+    void addGold(int amount);
+
+    int attribute(std::string_view key) const { return DataDict.integer(key); }
+    int affection(std::string_view key) const { return opinionDict.integer(key); }
+    int timesDone(int activity) const { return classDictCount.integer(activity); }
+    bool hasSeen(int event) const { return eventArray.contains(event); }
+
+    /// Changes an attribute by whole points, not below 0.
+    void addAttribute(std::string_view key, int change);
+
+    /// Counts the week being played as done.
+    void finishWeek();
+
+    bool isGirl() const { return childSex == kFemale; }
+    bool isPastLastYear() const { return years > kLastYear; }
+    bool showsAds() const { return noAD != 1; }
+
+    /// The outfit items owned for this game's child.
+    TextList& ownedClothes() { return isGirl() ? clothesArray : clothesArrayBoy; }
+    const TextList& ownedClothes() const { return isGirl() ? clothesArray : clothesArrayBoy; }
+
+    /// 1 while the child is younger than 14, then 2.
+    int getAgeGroup() const;
+    int getHP() const;
+    int getAttack() const;
+    int getDefense() const;
+    bool isIll() const;
+
+private:
+    void newWorld();
+    /// Loads the world.
+    void loadPhotoFile();
+    /// Makes sure that the default hair styles are owned.
+    void checkNeedWoods();
+    /// Gives the child the starting attributes and affections.
+    void bloodType();
+
+    bool gameUnderWay = false;
+};

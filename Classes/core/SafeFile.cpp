@@ -1,0 +1,76 @@
+#include "core/SafeFile.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// An open file or folder.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+
+    bool isOpen() const { return number >= 0; }
+    bool sync() const { return ::fsync(number) == 0; }
+    bool close() { return isOpen() && ::close(std::exchange(number, -1)) == 0; }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(number, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+private:
+    int number;
+};
+
+std::error_code writeFile(const fs::path& path, std::string_view content, Durability durability) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const bool written = file.isOpen() && file.write(content) &&
+                         (durability == Durability::Cached || file.sync()) && file.close();
+    return written ? std::error_code() : lastError();
+}
+
+std::error_code syncFolderOf(const fs::path& path) {
+    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    // Some file systems have no way to sync a folder, and say so with EINVAL.
+    return folder.isOpen() && (folder.sync() || errno == EINVAL) ? std::error_code() : lastError();
+}
+
+}  // namespace
+
+std::error_code replaceFile(const fs::path& path, std::string_view content, Durability durability) {
+    const fs::path draft = path.string() + ".tmp";
+    std::error_code error = writeFile(draft, content, durability);
+    if (!error) fs::rename(draft, path, error);
+    if (error) {
+        ::unlink(draft.c_str());
+        return error;
+    }
+    return durability == Durability::Synced ? syncFolderOf(path) : error;
+}
+
+fs::path unusedNameBeside(const fs::path& path) {
+    fs::path name = path.string() + ".damaged";
+    std::error_code ignored;
+    for (int number = 2; fs::exists(fs::symlink_status(name, ignored)); ++number) {
+        name = fmt::format("{}.damaged{}", path.string(), number);
+    }
+    return name;
+}

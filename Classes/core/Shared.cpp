@@ -1,0 +1,11 @@
+#include "core/Shared.h"
+
+#include "core/GameManager.h"
+#include "core/ZelUserDefault.h"
+#include "core/getTimeFromServer.h"
+
+void resetSharedObjects() {
+    getTimeFromServer::reset();
+    GameManager::reset();
+    ZelUserDefault::reset();
+}

@@ -1,0 +1,32 @@
+#include "widgets/MenuItemSpriteScale.h"
+
+namespace {
+
+constexpr int kPressActionTag = 999;
+constexpr float kPressSeconds = 0.05f;
+constexpr float kNormalScale = 1;
+constexpr float kPressedScale = 1.125f;
+
+}  // namespace
+
+Ref<MenuItemSpriteScale> MenuItemSpriteScale::itemFromNormalSprite(Ref<Node> normal, Ref<Node> selected,
+                                                                   Callback callback) {
+    return make<MenuItemSpriteScale>(std::move(normal), std::move(selected), std::move(callback));
+}
+
+void MenuItemSpriteScale::animatePress(MenuItem& item, bool pressed) {
+    item.stopAction(kPressActionTag);
+    item.run(scaleTo(kPressSeconds, pressed ? kPressedScale : kNormalScale), kPressActionTag);
+}
+
+void MenuItemSpriteScale::selected() {
+    if (!isEnabled()) return;
+    MenuItem::selected();
+    if (canScale) animatePress(*this, true);
+}
+
+void MenuItemSpriteScale::unselected() {
+    if (!isEnabled()) return;
+    MenuItem::unselected();
+    if (canScale) animatePress(*this, false);
+}

@@ -1,0 +1,54 @@
+#include "widgets/PopUp.h"
+
+#include "core/KaPoint.h"
+#include "widgets/Buttons.h"
+#include "widgets/Labels.h"
+
+namespace {
+
+constexpr char kGotIt[] = "button_gotit.png";
+constexpr int kMenuZ = 1;
+
+}  // namespace
+
+void popIn(Node& panel) {
+    panel.setScale(0);
+    panel.run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
+}
+
+PopUp::PopUp(const std::string& picture, int priority)
+    : MaskLayercolor(priority),
+      panel(add(Sprite::named(picture), middle())),
+      menu(panel->add(make<Menu>(priority), kMenuZ)) {
+    popIn(*panel);
+}
+
+Ref<PopUp> PopUp::withText(const std::string& text, std::function<void()> onClose) {
+    auto popUp = make<PopUp>();
+    popUp->panel->add(boldLabel(text, 30, Colours::Cream, {380, 100}, Align::Centre, VerticalAlign::Centre),
+                      {popUp->panel->middle().x, 250});
+    popUp->addClosingButton(kGotIt, popUp->middleButton(), std::move(onClose));
+    return popUp;
+}
+
+Ref<PopUp> PopUp::withPicture(const std::string& picture, std::function<void()> onClose) {
+    auto popUp = make<PopUp>();
+    popUp->panel->add(Sprite::named(picture), {272, 248});
+    popUp->addClosingButton(kGotIt, popUp->middleButton(), std::move(onClose));
+    return popUp;
+}
+
+void PopUp::raisePanel() {
+    panel->setPosition(KaPoint::spIOS1(320, 490));
+}
+
+MenuItem* PopUp::addButton(const std::string& picture, Point position, MenuItem::Callback callback) {
+    return menu->add(button(picture, std::move(callback)), position);
+}
+
+MenuItem* PopUp::addClosingButton(const std::string& picture, Point position, std::function<void()> onClose) {
+    return addButton(picture, position, [this, onClose] {
+        remove();
+        if (onClose) onClose();
+    });
+}
