@@ -5,6 +5,7 @@
 namespace engine {
 
 class Step;
+struct Turn;
 
 /// Something that happens to a node over time; see Actions.h. It is a value: each copy runs by itself.
 class Action {
@@ -17,7 +18,8 @@ public:
     Action& operator=(Action other) noexcept;
     ~Action();
 
-    Step* step() const { return step_.get(); }
+    /// Plays the action for one turn; true when it has finished.
+    bool advance(Turn& turn);
 
 private:
     std::unique_ptr<Step> step_;

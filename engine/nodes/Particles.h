@@ -1,13 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Value;
 
 /// An endless stream of small pictures from the node's position, described by a property list:
 ///
@@ -28,6 +27,7 @@ class Value;
 class Particles : public Node {
 public:
     explicit Particles(const std::string& propertyList);
+    ~Particles() override;
 
     std::string pictureName() const override { return picture_.name; }
 
@@ -35,9 +35,11 @@ protected:
     void draw(Painter& painter) const override;
 
 private:
+    struct Recipe;
+
     void drawParticle(Painter& painter, int slot) const;
 
-    const Value& recipe_;
+    std::unique_ptr<const Recipe> recipe_;
     Picture picture_;
     double age_ = 0;
 };

@@ -36,7 +36,6 @@ private:
 
     void listenForTouches(Layer& layer, bool listens);
     void listenForBackKey(Layer& layer, bool listens);
-    bool reaches(const Layer& layer) const;
     void tellClaimants(void (Layer::*handler)(const Touch&));
     void pressBack();
 

@@ -51,7 +51,7 @@ public:
         return add(child, z);
     }
     /// Leaves the parent and ends every action, timer and observer here and below. Safe from any callback:
-    /// the node lives, and `Weak` handles see it, until the current frame or input event is over.
+    /// the node lives, and `Weak` handles see it, until the frame is over.
     void remove();
     /// Leaves the parent but keeps its actions and timers, which wait until it is on stage again.
     void detach();

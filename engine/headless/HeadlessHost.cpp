@@ -1,0 +1,83 @@
+#include "engine/headless/HeadlessHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/headless/SoftwareScreen.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/BitmapFile.h"
+
+namespace engine {
+
+namespace {
+
+long framesIn(float seconds) {
+    return std::lround(seconds / director().frameInterval());
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : clock(options.unixTime),
+      screen_(std::make_unique<SoftwareScreen>(options.frameSize)),
+      director_({*screen_, audio, clock, http, java, options.resourceFolder, options.writableFolder}) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+bool HeadlessHost::launch(std::unique_ptr<Application> application) {
+    if (!director_.launch(std::move(application))) return false;
+    step();
+    return true;
+}
+
+void HeadlessHost::show(Ref<Scene> scene) {
+    director_.replaceScene(std::exchange(scene, nullptr));
+    step();
+}
+
+void HeadlessHost::step() {
+    clock.advance(director_.frameInterval());
+    director_.step(director_.frameInterval());
+}
+
+void HeadlessHost::run(float seconds) {
+    for (long left = framesIn(seconds); left > 0; --left) step();
+}
+
+void HeadlessHost::tap(Point point) {
+    director_.input().touchBegan(point);
+    director_.input().touchEnded(point);
+    step();
+}
+
+void HeadlessHost::drag(Point from, Point to, float seconds) {
+    const long moves = std::max(framesIn(seconds), 1L);
+    director_.input().touchBegan(from);
+    for (long move = 1; move <= moves; ++move) {
+        director_.input().touchMoved(from + (to - from) * (static_cast<float>(move) / moves));
+        step();
+    }
+    director_.input().touchEnded(to);
+    step();
+}
+
+void HeadlessHost::pressKey(Key key) {
+    director_.input().pressKey(key);
+    step();
+}
+
+void HeadlessHost::type(std::string_view text) {
+    director_.input().typeText(text);
+    step();
+}
+
+const Bitmap& HeadlessHost::render() {
+    director_.draw();
+    return screen_->frame();
+}
+
+bool HeadlessHost::screenshot(const std::string& path) {
+    return savePng(render(), path);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setSize(windowSize());
+}
+
+}  // namespace engine
