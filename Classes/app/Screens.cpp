@@ -1,6 +1,7 @@
 #include "core/Screens.h"
 
 #include "core/GameManager.h"
+#include "event/EventLayer.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ void passWeek() {
     GameManager::shareGameManager()->player->finishWeek();
     Screens::openExecution();
 }
-
-class PassingEvent : public ScriptedEvent {
-public:
-    explicit PassingEvent(int event) {
-        eventID = event;
-        after(0.1f, [this] { finish(); });
-    }
-};
 
 class NoMissions : public MissionBoard {
 public:
@@ -78,8 +71,8 @@ void Screens::openGiftCatching() {
     openHub();
 }
 
-Ref<ScriptedEvent> Screens::makeEvent(int event, PlayerSprite*) {
-    return make<PassingEvent>(event);
+Ref<ScriptedEvent> Screens::makeEvent(int event, PlayerSprite* avatar) {
+    return EventLayer::newLayer(event, avatar);
 }
 
 Ref<MissionBoard> Screens::makeMissions() {
