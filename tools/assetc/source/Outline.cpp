@@ -26,7 +26,8 @@ std::string wordFor(std::string choice, Child child) {
     const auto divide = choice.find(contains(choice, "|") ? '|' : '/');
     if (divide != kNowhere)
         return child == Child::Girl ? choice.substr(0, divide) : choice.substr(divide + 1);
-    if (choice.empty()) return "{}";
+    // An empty dictionary and a point such as {308,510} stay as they are.
+    if (choice.empty() || std::isdigit(std::uint8_t(choice[0]))) return "{" + choice + "}";
 
     const bool capital = std::isupper(std::uint8_t(choice[0]));
     choice[0] = char(std::tolower(std::uint8_t(choice[0])));
