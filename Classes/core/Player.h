@@ -116,8 +116,11 @@ public:
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
     void saveSafely();
 
-    /// Whether the game in memory is the stored one: true from `loadProfile` or `saveProfile` on, until
-    /// `newGameFile`. It is false on the first title, in the opening and before the naming is confirmed.
+    /// Sets the game aside, as it was last saved, on returning to the title.
+    void leaveGame() { gameUnderWay = false; }
+
+    /// True from `loadProfile` or `saveProfile` on, until `leaveGame` or `newGameFile`: so not on the title,
+    /// in the opening or before the naming is confirmed.
     bool isGameUnderWay() const { return gameUnderWay; }
 
     /// Whether the save store holds a game to continue.
