@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/ZelUserDefault.h"
+#include "driver/Flight.h"
+#include "tests/support/ScratchFolder.h"
+
+/// A test of the real game with its real assets, launched on an empty save folder. It fails if the game logs
+/// an error that the test does not take.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Saves and loads a new game as `Driver::prepareSave` makes it, and shows an empty scene.
+    void beginGame(const Driver::ProfileEdit& edit = {});
+    void show(Ref<Scene> scene) { game.host().show(std::move(scene)); }
+
+    /// Restarts the game with one resource replaced. Call it before `beginGame`.
+    void useResource(const std::string& path, std::string_view bytes);
+    /// The same for an enciphered table or script, given as its lines.
+    void useTable(const std::string& path, const std::vector<std::string>& lines);
+
+    static GameManager& manager() { return *GameManager::shareGameManager(); }
+    static Player& player() { return *manager().player; }
+    /// What the save file holds now.
+    static ZelUserDefault saved() { return {}; }
+
+    /// The errors logged since the last call.
+    std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
+
+private:
+    std::vector<std::string> errors;
+    LogSink outerSink;
+
+protected:
+    const ScratchFolder scratch;
+    Driver game;
+};

@@ -1,0 +1,103 @@
+#include "driver/Sight.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/scene/Input.h"
+
+namespace {
+
+bool isInView(const Node& node) {
+    return !node.shownBox().empty() && node.shownOpacity() > 0;
+}
+
+bool blocksEveryTouch(const Layer& layer) {
+    return layer.isTouchEnabled() && layer.swallowsTouches() && !dynamic_cast<const Menu*>(&layer) &&
+           !dynamic_cast<const EditBox*>(&layer);
+}
+
+MenuItem* buttonAt(Point point) {
+    for (Layer* layer : director().input().touchHandlers()) {
+        if (blocksEveryTouch(*layer)) break;
+        const auto* menu = dynamic_cast<Menu*>(layer);
+        if (!menu || !menu->isTouchEnabled() || !menu->isEnabled() || !menu->isShown()) continue;
+        if (MenuItem* item = menu->itemAt(point)) return item;
+    }
+    return nullptr;
+}
+
+bool isReachable(const MenuItem& item) {
+    return !director().isChangingScene() && !item.shownBox().empty() && buttonAt(touchPoint(item)) == &item;
+}
+
+}  // namespace
+
+std::string screenName() {
+    const Scene* scene = director().scene();
+    if (!scene || scene->children().empty()) return "";
+    const Node& layer = *scene->children().front();
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), &std::free);
+    return name.get();
+}
+
+bool showsPicture(const Node& node, std::string_view picture) {
+    const std::string name = node.pictureName();
+    return name.ends_with(picture) &&
+           (name.size() == picture.size() || name[name.size() - picture.size() - 1] == '/');
+}
+
+std::vector<Node*> findPictures(std::string_view picture) {
+    std::vector<Node*> nodes = findAll<Node>();
+    std::erase_if(nodes, [&](Node* node) {
+        return dynamic_cast<MenuItem*>(node) || !showsPicture(*node, picture) || !isInView(*node);
+    });
+    return nodes;
+}
+
+bool seesPicture(std::string_view picture) {
+    return !findPictures(picture).empty();
+}
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    for (const Node* node : findAll<Node>()) {
+        if (!isInView(*node)) continue;
+        if (const auto* label = dynamic_cast<const Label*>(node)) texts.push_back(label->text());
+        if (const auto* digits = dynamic_cast<const DigitLabel*>(node)) texts.push_back(digits->text());
+    }
+    return texts;
+}
+
+bool seesText(std::string_view text) {
+    return std::ranges::any_of(visibleTexts(),
+                               [&](const std::string& seen) { return seen.find(text) != seen.npos; });
+}
+
+std::vector<MenuItem*> reachableButtons() {
+    std::vector<MenuItem*> buttons = findAll<MenuItem>();
+    std::erase_if(buttons, [](const MenuItem* item) { return !isReachable(*item); });
+    return buttons;
+}
+
+MenuItem* findButton(std::string_view picture, int nth) {
+    for (MenuItem* item : findAll<MenuItem>()) {
+        if (showsPicture(*item, picture) && isReachable(*item) && nth-- == 0) return item;
+    }
+    return nullptr;
+}
+
+Point touchPoint(const Node& node) {
+    return node.shownBox().centre();
+}
+
+Layer* frontLayer() {
+    const auto& handlers = director().input().touchHandlers();
+    const auto front =
+        std::ranges::find_if(handlers, [](const Layer* layer) { return blocksEveryTouch(*layer); });
+    return front == handlers.end() ? nullptr : *front;
+}

@@ -1,0 +1,120 @@
+// The test player: runs the real game headless on a virtual clock and plays it by touches.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "commands/Script.h"
+#include "driver/Flight.h"
+#include "tour/Tour.h"
+
+namespace {
+
+/// The game rolls its dice by the clock, so each seed starts the clock a little later.
+constexpr int kSecondsPerSeed = 7919;
+
+/// Everything that the command line can say.
+struct Arguments {
+    DriverOptions driver;
+    std::optional<std::int64_t> clock;
+    std::vector<int> size = {640, 960};
+    bool verbose = false;
+    std::string child = "girl";
+    std::optional<int> months;
+    std::string plan;
+    int ending = 0;
+    std::string leg;
+    std::string script;
+};
+
+void describe(CLI::App& app, Arguments& given) {
+    app.require_subcommand(1);
+    app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")->required();
+    app.add_option("--seed", given.driver.seed, "Varies the game's luck and the player's");
+    app.add_option("--clock", given.clock, "Unix time at the start");
+    app.add_option("--size", given.size, "Window size, WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 4096));
+    app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots");
+    app.add_flag("--verbose", given.verbose, "Show the game's debug lines");
+
+    CLI::App& play = *app.add_subcommand("play", "Continue the saved game, or start one");
+    play.add_option("--child", given.child)->check(CLI::IsMember({"girl", "boy"}));
+    play.add_option("--months", given.months, "Stop at the hub after this many")
+        ->check(CLI::NonNegativeNumber);
+    play.add_option("--plan", given.plan, "Four activity ids to repeat, A,B,C,D");
+    play.add_option("--ending", given.ending, "Follow this ending's recipe");
+
+    app.add_subcommand("tour", "Take a screenshot of every screen and pop-up")
+        ->add_option("leg", given.leg, "Only the legs whose names begin so");
+    app.add_subcommand("script", "Follow a script from the title on")
+        ->add_option("file", given.script, "The script, or - for standard input")
+        ->required();
+}
+
+Recipe recipeOf(const Arguments& given) {
+    Recipe recipe = given.ending != 0 ? recipeFor(given.ending) : Recipe{.boy = given.child == "boy"};
+    if (!given.plan.empty()) recipe.plans = {{1, {parsePlan(given.plan)}}};
+    return recipe;
+}
+
+void play(Flight& flight, std::optional<int> months) {
+    if (months) return flight.playMonths(*months);
+    flight.playToEnd();
+    if (flight.recipe.ending != 0 && flight.ending != flight.recipe.ending) {
+        throw Stuck(fmt::format("the recipe for ending {} led to {}", flight.recipe.ending, flight.ending));
+    }
+}
+
+void followScript(Driver& driver, const std::string& path) {
+    if (path == "-") return runScript(driver, std::cin, "standard input");
+    std::ifstream file(path);
+    if (!file) throw Stuck(fmt::format("cannot read {}", path));
+    runScript(driver, file, path);
+}
+
+void report(const Flight& flight) {
+    const Player& player = Driver::player();
+    fmt::print(
+        R"({{"screen": "{}", "years": {}, "months": {}, "gold": {}, "ending": {}, "frames": {}, "errors": {}}})"
+        "\n",
+        screenName(), player.years, player.months, player.gold, flight.ending, flight.driver.frames(),
+        errorCount());
+}
+
+int run(const CLI::App& app, Arguments given) {
+    setVerbose(given.verbose);
+    given.driver.frameSize = {given.size[0], given.size[1]};
+    given.driver.unixTime =
+        given.clock.value_or(given.driver.unixTime + std::int64_t{given.driver.seed} * kSecondsPerSeed);
+    Driver driver(given.driver);
+    Flight flight(driver, recipeOf(given));
+    try {
+        if (app.got_subcommand("play")) play(flight, given.months);
+        if (app.got_subcommand("tour")) TourLeg::walkAll(driver, given.leg);
+        if (app.got_subcommand("script")) followScript(driver, given.script);
+    } catch (const Stuck& stuck) {
+        const std::string picture = std::filesystem::absolute(driver.options().saveFolder) / "stuck.png";
+        logError("{} (see {})", stuck.what(), picture);
+        driver.shot(picture);
+    }
+    report(flight);
+    return errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Plays Five Springs by touches, headless, on a virtual clock.", "autoplay");
+        Arguments given;
+        describe(app, given);
+        CLI11_PARSE(app, argc, argv);
+        return run(app, given);
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
