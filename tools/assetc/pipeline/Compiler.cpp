@@ -4,6 +4,7 @@
 #include "pictures/Pictures.h"
 #include "pipeline/Ledger.h"
 #include "pipeline/Parallel.h"
+#include "sound/Tune.h"
 #include "text/Data.h"
 #include "text/Scripts.h"
 
@@ -12,6 +13,22 @@ namespace {
 
 bool isWanted(const Options& options, const std::string& name) {
     return options.only.empty() || matchesAny(options.only, name);
+}
+
+void planSounds(const fs::path& folder, const Cache& cache, Plan& plan) {
+    constexpr long kEffortPerLetter = 10000;
+    for (const fs::path& file : filesBelow(folder, ".abc")) {
+        plan.attempt([&] {
+            for (const Tune& tune : readTunes(file)) {
+                const Hash recipe = hashOf(tune.abc);
+                const auto make = [tune, recipe, &cache](Ingredients&) {
+                    return cache.fetch(recipe, [&] { return tune.perform().mp3(); });
+                };
+                plan.add(fmt::format("music/music_{}.mp3", tune.number),
+                         {tune.place, recipe, make, long(tune.abc.size()) * kEffortPerLetter});
+            }
+        });
+    }
 }
 
 void planFonts(Plan& plan) {
@@ -61,6 +78,7 @@ Report compile(const Options& options) {
     planData(options.assets / "data", tables.rewardReader(), plan);
     plan.attempt([&] { planScripts(options.assets / "story", tables, plan); });
     tables.addOutputs(plan);
+    planSounds(options.assets / "sound", cache, plan);
     planFonts(plan);
 
     Ledger ledger(options.resources, [&](const std::string& name) { return studio.fingerprint(name); });

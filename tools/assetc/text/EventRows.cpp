@@ -23,7 +23,10 @@ void EventRows::addLabel(const std::string& label) {
 
 void EventRows::addJump(const std::string& label, const Place& place) {
     // The player always starts at row 1, and passes over a command that it does not know.
-    if (rowCount == 0) add("start");
+    if (rowCount == 0) {
+        add("start");
+        for (auto& [name, index] : labels) index = steps.size();
+    }
     steps.push_back({.label = label, .place = place});
 }
 
