@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t kMostOptions = 3;
 constexpr char kNarrator[] = "aside";
 constexpr char kUnreadAge[] = "0";
+/// Whoever enters without an emote shows the first: the child has no face without one.
+constexpr char kFirstEmote[] = "1";
 
 bool isSlot(std::string_view word) {
     return word == "left" || word == "centre" || word == "right";
@@ -142,8 +144,8 @@ void EventCompiler::enter(Words arguments) {
     if (arguments.size() > 3) throw Mistake("expected: enter NAME SLOT [EMOTE] [from SIDE]");
     const std::string character = cast.character(arguments[0]);
     occupy(slot, character);
-    rows.add("in",
-             {kUnreadAge, character, side, slot, arguments.size() == 3 ? cast.emote(arguments[2]) : "0"});
+    rows.add("in", {kUnreadAge, character, side, slot,
+                    arguments.size() == 3 ? cast.emote(arguments[2]) : kFirstEmote});
 }
 
 void EventCompiler::exit(const Words& arguments) {
