@@ -1,0 +1,62 @@
+#include "desktop/Options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "desktop/Folders.h"
+
+namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+std::optional<int> parseSide(std::string_view text) {
+    int side = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, side).ptr != end || side < kShortestSide || side > kLongestSide)
+        return std::nullopt;
+    return side;
+}
+
+std::string complaintAboutSize(const std::string& text) {
+    if (parseWindowSize(text)) return {};
+    return fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text, kShortestSide, kLongestSide);
+}
+
+}  // namespace
+
+std::optional<engine::Size> parseWindowSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = parseSide(text.substr(0, cross));
+    const auto height = parseSide(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return engine::Size(*width, *height);
+}
+
+Options parseOptions(int argc, const char* const* argv) {
+    Options options{.saveFolder = defaultSaveFolder()};
+    std::string size;
+
+    CLI::App app(
+        "Five Springs: raise a child through five years. The mouse is your finger; Escape goes back.",
+        "five-springs");
+    app.add_option("--save-dir", options.saveFolder, "Where the save file is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--size", size, "The window in pixels (default: to fit the display)")
+        ->type_name("WxH")
+        ->check(complaintAboutSize);
+    app.add_option("--time-server", options.timeServer, "Who is asked for the date (default: this computer)")
+        ->type_name("URL");
+    app.add_flag("--verbose", options.verbose, "Show the debug log");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        options.exitStatus = app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    options.windowSize = parseWindowSize(size);
+    return options;
+}

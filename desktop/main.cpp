@@ -1,0 +1,35 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "core/getTimeFromServer.h"
+#include "desktop/DesktopHttp.h"
+#include "desktop/Folders.h"
+#include "desktop/Options.h"
+#include "desktop/java/DesktopJava.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/WindowHost.h"
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    if (options.exitStatus) return *options.exitStatus;
+    engine::setVerbose(options.verbose);
+
+    const std::string resources = resourceFolder();
+    if (std::error_code ignored; !std::filesystem::is_directory(resources, ignored)) {
+        engine::logError("the game's pictures and sounds are not in {}; ./play makes them", resources);
+        return EXIT_FAILURE;
+    }
+    if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
+
+    DesktopHttp http;
+    DesktopJava java;
+    const auto host = engine::WindowHost::open(
+        {"Five Springs", resources, options.saveFolder, options.windowSize}, http, java);
+    if (!host) return EXIT_FAILURE;
+
+    if (options.timeServer) getTimeFromServer::getInstance()->baseAddress = *options.timeServer;
+    if (!host->launch(std::make_unique<GameApp>())) return EXIT_FAILURE;
+    host->run();
+    return EXIT_SUCCESS;
+}

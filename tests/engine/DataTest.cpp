@@ -1,0 +1,68 @@
+#include <climits>
+#include <set>
+
+#include "engine/data/UserDefaults.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using DataTest = EngineTest;
+
+TEST_F(DataTest, APropertyListKeepsItsOrderAndReadsLeniently) {
+    writePropertyList("list.plist",
+                      "<dict><key>z</key><array><integer>7</integer><true/></array><key>a</key><string>{3, "
+                      "-4.5}</string></dict>");
+    const Value& list = director().files().propertyList("list.plist");
+    EXPECT_THAT(list.dictionary().keys(), ElementsAre("z", "a"));
+    EXPECT_THAT(list["z"].texts(), ElementsAre("7", "1"));
+    EXPECT_EQ(toPoint(list["a"].text()), Point(3, -4.5));
+    EXPECT_TRUE(list["z"].at(2)["deeper"].at(-1).isNull());
+}
+
+TEST_F(DataTest, AMalformedPropertyListIsRefusedWithItsNameAndLine) {
+    std::string deep = "<plist>\n";
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (int depth = 0; depth < 5000; ++depth) deep += tag;
+    }
+    for (const std::string& xml :
+         {std::string("<plist>\n<dict></plist>"), std::string("<plist><dict>\n<key>a</key></dict></plist>"),
+          std::string("<plist><array>\n<thing/></array></plist>"), deep + "</plist>"}) {
+        EXPECT_FALSE(parsePropertyList(xml, "bad.plist"));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad.plist:2:")));
+    }
+}
+
+TEST_F(DataTest, NumbersInTextsNeverOverflow) {
+    const std::pair<const char*, int> cases[] = {
+        {" +12ab", 12},           {"-3.9", -3}, {"", 0}, {"x1", 0}, {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(toInt(text), number) << text;
+    for (const char* text : {"nan", "inf", "1e99"}) EXPECT_EQ(toFloat(text), 0) << text;
+}
+
+TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
+    director().userDefaults().setBool("talks", false);
+    ASSERT_TRUE(director().userDefaults().flush());
+    std::filesystem::create_directory(folder + "/UserDefaults.xml.new");
+    director().userDefaults().setBool("talks", true);
+    EXPECT_FALSE(director().userDefaults().flush());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("UserDefaults.xml")));
+
+    start({200, 300});
+    EXPECT_FALSE(director().userDefaults().getBool("talks", true));
+}
+
+TEST(RandomTest, NeighbouringSeedsGiveMixedFirstDrawsWithinTheBounds) {
+    int counts[4] = {};
+    for (int seed = 0; seed < 4000; ++seed) ++counts[Random(1'700'000'000 + seed).next() % 4];
+    EXPECT_THAT(counts, testing::Each(testing::AllOf(testing::Gt(900), testing::Lt(1100))));
+
+    Random random;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 100; ++draw) drawn.insert(random.between(1, -1));
+    EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
+}
+
+}  // namespace
+}  // namespace engine
