@@ -2,6 +2,10 @@
 
 #include "core/GameManager.h"
 #include "event/EventLayer.h"
+#include "minigames/battle/GameStartScene.h"
+#include "minigames/cards/FlopGameLayer.h"
+#include "minigames/gifts/christmasGift.h"
+#include "minigames/link/linklookLayer.h"
 
 namespace {
 
@@ -56,19 +60,19 @@ void Screens::openTownMap() {
 }
 
 void Screens::openBattleIntro() {
-    passWeek();
+    goTo(GameStartScene::scene());
 }
 
 void Screens::openLinkGame() {
-    passWeek();
+    goTo(linklookLayer::scene());
 }
 
 void Screens::openCardFlip() {
-    openHub();
+    goTo(FlopGameLayer::createScene());
 }
 
 void Screens::openGiftCatching() {
-    openHub();
+    goTo(christmasGift::scene());
 }
 
 Ref<ScriptedEvent> Screens::makeEvent(int event, PlayerSprite* avatar) {

@@ -1,6 +1,6 @@
 #include "engine/base/Random.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -26,9 +26,9 @@ int Random::below(int count) {
 }
 
 int Random::between(int low, int high) {
-    const std::int64_t least = std::min(low, high);
-    const auto choices = static_cast<std::uint64_t>(std::max(low, high) - least + 1);
-    return static_cast<int>(least + static_cast<std::int64_t>(draw() % choices));
+    const std::int64_t span = std::int64_t{high} - low;
+    const auto steps = static_cast<std::int64_t>(draw() % static_cast<std::uint64_t>(std::abs(span) + 1));
+    return static_cast<int>(span < 0 ? low - steps : low + steps);
 }
 
 float Random::fraction() {

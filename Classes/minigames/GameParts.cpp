@@ -1,0 +1,40 @@
+#include "minigames/GameParts.h"
+
+#include "core/KaPoint.h"
+#include "widgets/Buttons.h"
+#include "widgets/PopUp.h"
+
+namespace {
+
+constexpr int kTitleZ = 2;
+constexpr int kRulesZ = 10;
+
+}  // namespace
+
+void showTitleCard(Node& screen, const std::string& frame, std::function<void()> onGone) {
+    const Point centre = windowCentre();
+    const float offStage = 1.5f * windowSize().width;
+    screen.add(Sprite::named(frame), {offStage, centre.y}, kTitleZ)
+        ->run(sequence(moveTo(0.5f, centre, Ease::BackInOut), wait(2),
+                       moveTo(0.5f, {-offStage, centre.y}, Ease::BackInOut), call(std::move(onGone))));
+}
+
+void showRules(Node& screen, const std::string& picture, std::function<void()> onStart) {
+    auto rules = plainButton(KaPoint::LP(picture), [onStart](MenuItem& item) {
+        item.parent()->remove();
+        onStart();
+    });
+    addButton(screen, rules, windowCentre(), kRulesZ);
+    popIn(*rules);
+}
+
+Sprite* showResultPanel(Node& screen) {
+    Sprite* panel = screen.add(Sprite::named(kTallPanel), windowCentre());
+    panel->add(Sprite::named(KaPoint::LP("christmas/sum_Congratulations.png")), {272, 480});
+    popIn(*panel);
+    return panel;
+}
+
+Action pulse(float secondsEachWay, float scale) {
+    return forever(sequence(scaleTo(secondsEachWay, scale + 0.1f), scaleTo(secondsEachWay, scale)));
+}

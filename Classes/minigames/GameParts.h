@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Prelude.h"
+
+// The pieces of screen that the games share.
+
+/// Slides a title card in from the right, holds it, slides it out to the left and calls back.
+void showTitleCard(Node& screen, const std::string& frame, std::function<void()> onGone);
+
+/// Springs open a picture that tells how to play. A tap takes it away and calls back.
+void showRules(Node& screen, const std::string& picture, std::function<void()> onStart);
+
+/// Springs open the panel that congratulates on a yearly game, and returns it to be filled.
+Sprite* showResultPanel(Node& screen);
+
+/// Swells by a tenth and settles to `scale`, again and again.
+Action pulse(float secondsEachWay, float scale);

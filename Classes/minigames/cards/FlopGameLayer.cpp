@@ -1,0 +1,170 @@
+#include "minigames/cards/FlopGameLayer.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "core/Chance.h"
+#include "core/Screens.h"
+#include "minigames/GameParts.h"
+#include "minigames/Prize.h"
+#include "widgets/Backdrop.h"
+#include "widgets/Buttons.h"
+#include "widgets/Labels.h"
+
+namespace {
+
+constexpr int kIntroZ = 100;
+constexpr std::size_t kPair = 2;
+constexpr float kLookingSeconds = 1;
+
+/// The offset of entry `index` in a grid that is filled row by row from the top.
+Point gridOffset(int index, int columns, Size pitch) {
+    const int row = index / columns;
+    return {static_cast<float>(index % columns) * pitch.width, static_cast<float>(-row) * pitch.height};
+}
+
+}  // namespace
+
+bool FlopGameLayer::init() {
+    reseededRandom();
+    background = addBackground(*this, kGeneralBackground);
+    initGame();
+    return true;
+}
+
+void FlopGameLayer::onEnter() {
+    playMusic(Music::Festival);
+}
+
+void FlopGameLayer::initGame() {
+    Sprite* banner = background->add(Sprite::named("card_banner.png"), {384, 928});
+    const std::string head = gameManager->AddBoy(fmt::format("stat_headpic{}.png", player->getAgeGroup()));
+    playerSide.icon = banner->add(Sprite::named(head), {140, 104});
+    playerSide.icon->setScale(playerSide.iconScale);
+    opponentSide.icon = banner->add(Sprite::named("card_qiexiya.png"), {628, 104});
+    introLayer = add(Sprite::named(KaPoint::LP("card_pop.png")), windowCentre(), kIntroZ);
+    enableTouch(Priority::Screen);
+}
+
+void FlopGameLayer::initCardUI() {
+    for (const DealtCard& card : dealCards(gameManager->pieceRows, gameRandom())) {
+        const Point place = Point(156, 724) + gridOffset(card.place, 4, {152, 176});
+        table.push_back(background->add(make<FlopCard>(card), place));
+    }
+    if (table.empty()) Screens::openHub();
+}
+
+bool FlopGameLayer::onTouchBegan(const Touch& touch) {
+    if (introLayer) {
+        std::exchange(introLayer, nullptr)->remove();
+        initCardUI();
+        flashArm();
+        return true;
+    }
+    if (busy) return false;
+    const auto touched = std::ranges::find_if(
+        table, [&](const FlopCard* card) { return !card->isOpened() && card->covers(touch.location); });
+    if (touched != table.end() && choices.size() < kPair) choose(**touched);
+    return true;
+}
+
+void FlopGameLayer::onTouchEnded(const Touch&) {
+    if (busy || choices.size() < kPair) return;
+    busy = true;
+    after(kLookingSeconds, [this] { addTipsArm(); });
+}
+
+void FlopGameLayer::choose(FlopCard& card) {
+    choices.push_back(&card);
+    card.openCard();
+    playEffect(Effect::Flip);
+}
+
+void FlopGameLayer::addTipsArm() {
+    if (choices.front()->face.kind == choices.back()->face.kind) {
+        playEffect(Effect::Prize);
+        updateData();
+        checkWhoesTurn();
+        return;
+    }
+    playEffect(Effect::Miss);
+    turnBack();
+    after(0.5f, [this] {
+        playersTurn = !playersTurn;
+        playEffect(Effect::Fanfare);
+        if (playersTurn) logDebug("player icon flash,play effect33");
+        flashArm();
+        checkWhoesTurn();
+    });
+}
+
+void FlopGameLayer::turnBack() {
+    for (FlopCard* card : choices) card->openCard();
+}
+
+void FlopGameLayer::flashArm() {
+    playerSide.icon->stopActions();
+    opponentSide.icon->stopActions();
+    sideToPlay().icon->run(pulse(0.5f, sideToPlay().iconScale));
+}
+
+void FlopGameLayer::checkWhoesTurn() {
+    choices.clear();
+    busy = !playersTurn;
+    if (table.empty()) {
+        setTouchEnabled(false);
+        playEffect(Effect::Fanfare);
+        gameSettlement();
+    } else if (!playersTurn) {
+        after(0.3f, [this] { NPCOpenOne(); });
+    }
+}
+
+void FlopGameLayer::updateData() {
+    sideToPlay().pairs.push_back(choices.front()->face);
+    for (FlopCard* card : choices) {
+        starAction(*card);
+        std::erase(table, card);
+        card->remove();
+    }
+}
+
+void FlopGameLayer::starAction(const FlopCard& card) {
+    const Side& side = sideToPlay();
+    const Point from = card.position();
+    const Point pile = side.pile + gridOffset(static_cast<int>(side.pairs.size()) - 1, 2, {48, 48});
+    background->add(Sprite::named(prizePicture(card.face.kind)), from + Point(0, 20))
+        ->run(sequence(scaleTo(0.5f, 1.1f), curveTo(0.5f, from + Point(0, 50), from + Point(0, 100), pile),
+                       call([](Node& picture) { picture.setScale(0.5f); })));
+}
+
+void FlopGameLayer::NPCOpenOne() {
+    chooseAtRandom();
+    after(0.2f, [this] { NPCOpenTwo(); });
+}
+
+void FlopGameLayer::NPCOpenTwo() {
+    chooseAtRandom();
+    after(kLookingSeconds, [this] { addTipsArm(); });
+}
+
+void FlopGameLayer::chooseAtRandom() {
+    std::vector<FlopCard*> faceDown;
+    std::ranges::remove_copy_if(table, std::back_inserter(faceDown), &FlopCard::isOpened);
+    choose(*faceDown.at(gameRandom().below(static_cast<int>(faceDown.size()))));
+}
+
+void FlopGameLayer::gameSettlement() {
+    Sprite* panel = showResultPanel(*this);
+    for (int index = 0; const DealtCard& prize : playerSide.pairs) {
+        grantPrize(*player, prize.kind, prize.amount);
+        const Point offset = gridOffset(index++, 4, {120, 144});
+        panel->add(Sprite::named(prizePicture(prize.kind)), Point(92, 372) + offset);
+        panel->add(
+            boldLabel(prize.prizeText, 18, Colour::white, {100, 200}, Align::Centre, VerticalAlign::Centre),
+            Point(92, 316) + offset);
+    }
+    addButton(*panel, button("btn_confirm_s.png", Screens::openHub), {272, 86});
+    player->saveProfile();
+}

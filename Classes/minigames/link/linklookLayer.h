@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "core/KALayer.h"
+#include "core/girlsObject.h"
+#include "minigames/link/LinkBoard.h"
+#include "minigames/link/LinkClock.h"
+#include "minigames/link/LinkLookItem.h"
+
+/// The tile game's week: pairs of tiles are cleared against the clock, for pay that grows with the seconds
+/// left. The first such week of a game begins with a lesson on two tiles.
+class linklookLayer : public KALayer, public girlsObject {
+public:
+    static Ref<Scene> scene() { return makeScene<linklookLayer>(); }
+
+    bool init() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onEventFin(ScriptedEvent& event) override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    /// Goes on after the title card.
+    void initgameLayer();
+    /// Starts the lesson, unless this game has had it; tells whether it did.
+    bool isGuideGuide();
+    void pointAt(LinkLookItem& tile);
+    void finishGuide();
+
+    /// Draws a level and starts it.
+    void refreshGame();
+    /// Sets the board and the clock from a level drawn at random; false if the level table is unusable.
+    bool initData();
+    /// Builds the picture of the board, in place of any before.
+    void initChess();
+    void addTile(int kind, int order);
+
+    /// The tap on a tile.
+    void functionSelect(LinkLookItem& tile);
+    /// Enlarges the tile of this order alone.
+    void seleteMenubig(int order);
+    /// Clears the pair of these orders.
+    void deleteWithOrder(int selected, int tapped);
+    void checkCombo(Cell cell);
+    void gameUpdate();
+
+    void gameEnd();
+    void finishWeek();
+    void showReward(int reward);
+
+    static constexpr int kNoTile = -1;
+
+    SheetHolder sheet{"textures/chess.plist"};
+    LinkBoard board;
+    LinkClock clock;
+    int selectedOrder = kNoTile;
+    bool inGuide = false;
+    Timer tick;
+
+    Sprite* boardSprite = nullptr;
+    ProgressBar* timeBar = nullptr;
+    DigitLabel* timeLabel = nullptr;
+    Menu* chessMenu = nullptr;
+    std::vector<LinkLookItem*> chessItems;  ///< The tiles still in play.
+    Weak<Sprite> guideHand;
+};
