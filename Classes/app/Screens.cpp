@@ -6,6 +6,9 @@
 #include "minigames/cards/FlopGameLayer.h"
 #include "minigames/gifts/christmasGift.h"
 #include "minigames/link/linklookLayer.h"
+#include "story/BeginScene.h"
+#include "story/EndLayer.h"
+#include "story/MapLayer.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ public:
 }  // namespace
 
 void Screens::openTitle() {
-    goTo(make<Scene>());
+    goTo(BeginScene::scene());
 }
 
 void Screens::openHub() {
@@ -38,7 +41,7 @@ void Screens::openHub() {
 }
 
 void Screens::openEnding() {
-    openTitle();
+    goTo(EndLayer::scene());
 }
 
 void Screens::openShop(int) {
@@ -56,7 +59,7 @@ void Screens::openExecution() {
 }
 
 void Screens::openTownMap() {
-    passWeek();
+    goTo(MapLayer::scene());
 }
 
 void Screens::openBattleIntro() {

@@ -82,7 +82,7 @@ void Input::pressKey(Key key) {
     EditBox* box = focus();
     if (!box) return;
     if (key == Key::Backspace) box->backspace();
-    if (key == Key::Return) box->endEditing();
+    if (key == Key::Return) box->pressReturn();
 }
 
 // A message box or an open edit takes the key for itself.

@@ -77,6 +77,10 @@ void EditBox::endEditing() {
     if (!isEditing()) return;
     director().input().setFocus(nullptr);
     refresh();
+}
+
+void EditBox::pressReturn() {
+    endEditing();
     if (onReturn) onReturn();
 }
 

@@ -30,12 +30,14 @@ public:
     bool isEditing() const;
     void insert(std::string_view typed);
     void backspace();
-    /// Gives up the caret and calls `onReturn`.
+    /// Gives up the caret.
     void endEditing();
+    /// Ends the edit and calls `onReturn`.
+    void pressReturn();
 
     bool onTouchBegan(const Touch& touch) override;
 
-    /// Called when an edit ends.
+    /// Called when the return key ends an edit.
     std::function<void()> onReturn;
 
 private:

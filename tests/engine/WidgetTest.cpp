@@ -95,6 +95,10 @@ TEST_F(WidgetTest, AnEditBoxCountsCharactersAndTakesTextOnlyWithTheCaret) {
     host->tap({5, 5});
     host->type("no");
     EXPECT_EQ(box->text(), "é小");
+    EXPECT_THAT(events, IsEmpty());
+    host->tap({100, 100});
+    host->pressKey(Key::Return);
+    EXPECT_FALSE(box->isEditing());
     EXPECT_THAT(events, ElementsAre("returned"));
 }
 
