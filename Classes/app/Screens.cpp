@@ -18,11 +18,6 @@ void goTo(Ref<Scene> scene) {
 
 // Stand-ins for the screens that are still to come.
 
-void passWeek() {
-    GameManager::shareGameManager()->player->finishWeek();
-    Screens::openExecution();
-}
-
 class NoMissions : public MissionBoard {
 public:
     bool hasOpenMissions() const override { return false; }
