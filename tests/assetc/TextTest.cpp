@@ -29,7 +29,7 @@ TEST_F(Texts, SparseRowsFillATableForEachChild) {
     EXPECT_EQ(table("wing"), "wing\r\nwing;name;red\r\n1;plain;\r\n2;plain;\r\n4;;1|3");
     EXPECT_THAT(table("wing_boy"), HasSubstr("2;plain;\r\n3;His own;\r\n4"));
     EXPECT_FALSE(exists("ios_en/csv/reward_boy.csv"));
-    EXPECT_EQ(read("ios_en/csv/refused.csv"), "one\r\ntwo words");
+    EXPECT_EQ(read("ios_en/csv/refused.csv"), "refused\r\none\r\ntwo words");
 }
 
 TEST_F(Texts, BranchesBecomeRowNumbersAndEqualRewardsShareARow) {
@@ -56,7 +56,7 @@ picture off)");
     build();
     EXPECT_EQ(
         rows("7"),
-        (Words{"1;in;0;;0;4;left;left;0", "2;emote;0;;left;2;;;", "3;say;0;;4;Well: \"bread\"?|Or not.;;;",
+        (Words{"1;in;0;;0;4;left;left;1", "2;emote;0;;left;2;;;", "3;say;0;;4;Well: \"bread\"?|Or not.;;;",
                "4;choose;0;;500||Yes||5;500||No||8;0||What?||2;;", "5;move;0;;left;right;;;",
                "6;out;0;;right;right;;;", "7;fin;0;;;;;;", "8;emote;0;;left;2;;;", "9;reward;0;;1;;;;",
                "10;choose;0;;0||Stay||11;501||Go||12;;;", "11;cgin;13;;7;;;;", "12;out;0;;left;right;;;",

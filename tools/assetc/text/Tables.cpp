@@ -10,7 +10,8 @@ constexpr int kFirstScriptReward = 500;
 constexpr int kLastScriptReward = 997;
 
 std::string wordList(const fs::path& file) {
-    Words words;
+    // The game skips the first line, as in every table.
+    Words words{file.stem().string()};
     for (const Line& line : readOutline(file)) words.push_back(line.text);
     return join(words, "\r\n");
 }

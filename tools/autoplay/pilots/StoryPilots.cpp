@@ -14,6 +14,7 @@ void flyTitle(Driver& driver, Flight& flight) {
 }
 
 void flyOpening(Driver& driver, Flight& flight) {
+    if (driver.tryTap("jl_btn_pop_1.png")) return;
     // The boy's touch area comes before the girl's.
     driver.tryTap("blank.png", flight.recipe.boy ? 0 : 1);
 }
