@@ -52,7 +52,7 @@ void FlopGameLayer::initCardUI() {
         const Point place = Point(156, 724) + gridOffset(card.place, 4, {152, 176});
         table.push_back(background->add(make<FlopCard>(card), place));
     }
-    if (table.empty()) Screens::openHub();
+    if (table.empty()) onCloseCallBack();
 }
 
 bool FlopGameLayer::onTouchBegan(const Touch& touch) {
@@ -131,12 +131,15 @@ void FlopGameLayer::updateData() {
 }
 
 void FlopGameLayer::starAction(const FlopCard& card) {
+    const auto onDestination = [](Node& picture) { picture.setScale(0.5f); };
+    background->add(Sprite::named(prizePicture(card.face.kind)), card.position() + Point(0, 20))
+        ->run(sequence(scaleTo(0.5f, 1.1f), getBezierAct(card.position()), call(onDestination)));
+}
+
+Action FlopGameLayer::getBezierAct(Point from) {
     const Side& side = sideToPlay();
-    const Point from = card.position();
     const Point pile = side.pile + gridOffset(static_cast<int>(side.pairs.size()) - 1, 2, {48, 48});
-    background->add(Sprite::named(prizePicture(card.face.kind)), from + Point(0, 20))
-        ->run(sequence(scaleTo(0.5f, 1.1f), curveTo(0.5f, from + Point(0, 50), from + Point(0, 100), pile),
-                       call([](Node& picture) { picture.setScale(0.5f); })));
+    return curveTo(0.5f, from + Point(0, 50), from + Point(0, 100), pile);
 }
 
 void FlopGameLayer::NPCOpenOne() {
@@ -165,6 +168,10 @@ void FlopGameLayer::gameSettlement() {
             boldLabel(prize.prizeText, 18, Colour::white, {100, 200}, Align::Centre, VerticalAlign::Centre),
             Point(92, 316) + offset);
     }
-    addButton(*panel, button("btn_confirm_s.png", Screens::openHub), {272, 86});
+    addButton(*panel, button("btn_confirm_s.png", onCloseCallBack), {272, 86});
     player->saveProfile();
+}
+
+void FlopGameLayer::onCloseCallBack() {
+    Screens::openHub();
 }

@@ -6,7 +6,7 @@
 #include "minigames/cards/FlopCard.h"
 
 /// The June memory game: sixteen cards, against an opponent who remembers nothing. Whoever finds a pair plays
-/// again, and the player wins the prizes on the pairs that she or he has taken.
+/// again, and the player wins the prizes on the pairs taken.
 class FlopGameLayer : public Layer, public girlsObject {
 public:
     static Ref<Scene> createScene() { return makeScene<FlopGameLayer>(); }
@@ -46,6 +46,8 @@ private:
     void updateData();
     /// Sends a card's picture flying to the pile of the side to play.
     void starAction(const FlopCard& card);
+    /// The curve of that flight.
+    Action getBezierAct(Point from);
 
     // The opponent's two picks.
     void NPCOpenOne();
@@ -54,6 +56,8 @@ private:
 
     /// Pays and shows the player's pairs.
     void gameSettlement();
+    /// Returns to the hub.
+    static void onCloseCallBack();
 
     Sprite* background = nullptr;
     Node* introLayer = nullptr;

@@ -32,7 +32,7 @@ bool christmasGift::init() {
     if (gifts.hasGifts()) {
         showRules(*this, "christmas/sum_pop_2.png", [this] { functionbegan(); });
     } else {
-        after(0, Screens::openHub);
+        after(0, functionEnd);
     }
     return true;
 }
@@ -107,5 +107,9 @@ void christmasGift::endGame() {
         board->add(digits(amount, Digits::Count), {174 + 232 * (slot % 2), 236 - 96 * (slot / 2)});
         ++slot;
     }
-    addButton(*panel, button("btn_confirm.png", Screens::openHub), {272, 84});
+    addButton(*panel, button("btn_confirm.png", functionEnd), {272, 84});
+}
+
+void christmasGift::functionEnd() {
+    Screens::openHub();
 }

@@ -31,6 +31,8 @@ private:
     void gameendUpdate();
     /// Pays and shows the catch.
     void endGame();
+    /// Returns to the hub.
+    static void functionEnd();
 
     GiftCatch gifts;
     int secondsLeft = 10;

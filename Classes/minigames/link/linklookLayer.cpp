@@ -7,7 +7,6 @@
 #include "minigames/link/LinkLevel.h"
 #include "widgets/Backdrop.h"
 #include "widgets/Labels.h"
-#include "widgets/PopUp.h"
 
 namespace {
 
@@ -244,11 +243,16 @@ void linklookLayer::finishWeek() {
 }
 
 void linklookLayer::showReward(int reward) {
-    PopUp* popUp = add(make<PopUp>());
-    popUp->raisePanel();
-    popUp->panel->add(boldLabel(fmt::format("{} gold coins acquired", reward), 36, Colours::Orange,
-                                {303, 108}, Align::Left),
-                      {274, 210});
-    popUp->panel->add(boldLabel("Congrats!", 40, Colours::Cream, {195, 65}), {274, 314});
-    popUp->addClosingButton("button_yes.png", {popUp->panel->middle().x, 120});
+    resultPopup = add(make<PopUp>());
+    resultPopup->raisePanel();
+    resultPopup->panel->add(boldLabel(fmt::format("{} gold coins acquired", reward), 36, Colours::Orange,
+                                      {303, 108}, Align::Left),
+                            {274, 210});
+    resultPopup->panel->add(boldLabel("Congrats!", 40, Colours::Cream, {195, 65}), {274, 314});
+    resultPopup->addButton("button_yes.png", {resultPopup->panel->middle().x, 120},
+                           [this] { functionGameQuit(); });
+}
+
+void linklookLayer::functionGameQuit() {
+    resultPopup->remove();
 }

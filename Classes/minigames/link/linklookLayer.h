@@ -7,6 +7,7 @@
 #include "minigames/link/LinkBoard.h"
 #include "minigames/link/LinkClock.h"
 #include "minigames/link/LinkLookItem.h"
+#include "widgets/PopUp.h"
 
 /// The tile game's week: pairs of tiles are cleared against the clock, for pay that grows with the seconds
 /// left. The first such week of a game begins with a lesson on two tiles.
@@ -50,6 +51,8 @@ private:
     void gameEnd();
     void finishWeek();
     void showReward(int reward);
+    /// Closes the pop-up with the reward.
+    void functionGameQuit();
 
     static constexpr int kNoTile = -1;
 
@@ -66,4 +69,5 @@ private:
     Menu* chessMenu = nullptr;
     std::vector<LinkLookItem*> chessItems;  ///< The tiles still in play.
     Weak<Sprite> guideHand;
+    Weak<PopUp> resultPopup;
 };
