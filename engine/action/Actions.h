@@ -2,13 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/action/Ease.h"
-#include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -54,7 +52,6 @@ Action moveBy(float seconds, Point offset, Ease ease = Ease::Linear);
 Action curveTo(float seconds, Point control1, Point control2, Point end, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, float scaleX, float scaleY, Ease ease = Ease::Linear);
-Action scaleBy(float seconds, float factor, Ease ease = Ease::Linear);
 /// The shorter way round.
 Action rotateTo(float seconds, float degrees, Ease ease = Ease::Linear);
 Action rotateBy(float seconds, float degrees, Ease ease = Ease::Linear);
@@ -63,8 +60,6 @@ Action fadeIn(float seconds);
 /// From the present opacity to transparent.
 Action fadeOut(float seconds);
 Action fadeTo(float seconds, int opacity);
-Action tintTo(float seconds, Colour colour);
-Action blink(float seconds, int times);
 /// Turns the node about its upright axis, like a card being flipped.
 Action orbit(float seconds, float fromDegrees, float byDegrees);
 /// Any other change: `apply` is given the progress, 0 to 1, every frame.

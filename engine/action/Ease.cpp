@@ -32,12 +32,8 @@ float eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
-        case Ease::SineIn:
-            return 1 - std::cos(t * kPi / 2);
         case Ease::SineOut:
             return std::sin(t * kPi / 2);
-        case Ease::SineInOut:
-            return (1 - std::cos(t * kPi)) / 2;
         case Ease::BackIn:
             return backIn(t, kOvershoot);
         case Ease::BackOut:

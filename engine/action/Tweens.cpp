@@ -84,17 +84,18 @@ void setScale(Node& node, Point scale) {
     node.setScale(scale.x, scale.y);
 }
 
-// The water rises and falls along the radius and is still at the rim; it calms towards the end.
+// The water sways along the radius and is still at the rim; it calms towards the end.
 Point rippled(const Ripple& shape, Point point, float t) {
     constexpr float kRadiansPerPoint = 0.1f;
     constexpr float kCalmingShare = 0.25f;
+    constexpr float kQuietCentre = 40;
     const Point outward = point - shape.centre;
     const float fromRim = shape.radius - outward.length();
-    if (fromRim <= 0 || outward == Point()) return point;
+    if (fromRim <= 0) return point;
     const float phase = 2 * std::numbers::pi_v<float> * t * shape.waves + fromRim * kRadiansPerPoint;
     const float strength = std::pow(fromRim / shape.radius, 2.0f) * std::min(1.0f, (1 - t) / kCalmingShare);
-    // The water is seen from a distance of its radius, so height shows more the further out it is.
-    return point + outward * (std::sin(phase) * shape.amplitude * strength / shape.radius);
+    const Point direction = outward * (1 / std::max(outward.length(), kQuietCentre));
+    return point + direction * (std::sin(phase) * strength * shape.amplitude / 2);
 }
 
 }  // namespace
@@ -144,12 +145,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY, Ease ease) {
     });
 }
 
-Action scaleBy(float seconds, float factor, Ease ease) {
-    return change(seconds, ease, scaleOf, [factor](Node& node, Point start, float t) {
-        setScale(node, mix(start, start * factor, t));
-    });
-}
-
 Action rotateTo(float seconds, float degrees, Ease ease) {
     return change(seconds, ease, rotationOf, [degrees](Node& node, float start, float t) {
         node.setRotation(degrees - std::remainder(degrees - start, 360.0f) * (1 - t));
@@ -174,23 +169,6 @@ Action fadeTo(float seconds, int opacity) {
     return change(
         seconds, Ease::Linear, [](Node& node) { return node.opacity(); },
         [opacity](Node& node, int start, float t) { node.setOpacity(mixLevel(start, opacity, t)); });
-}
-
-Action tintTo(float seconds, Colour colour) {
-    return change(
-        seconds, Ease::Linear, [](Node& node) { return node.colour(); },
-        [colour](Node& node, Colour start, float t) {
-            auto level = [t](int from, int to) { return static_cast<std::uint8_t>(mixLevel(from, to, t)); };
-            node.setColour({level(start.r, colour.r), level(start.g, colour.g), level(start.b, colour.b)});
-        });
-}
-
-Action blink(float seconds, int times) {
-    return change(
-        seconds, Ease::Linear, [](Node& node) { return node.isVisible(); },
-        [times](Node& node, bool wasVisible, float t) {
-            node.setVisible(t == 1 ? wasVisible : std::fmod(t * times, 1.0f) >= 0.5f);
-        });
 }
 
 Action orbit(float seconds, float fromDegrees, float byDegrees) {

@@ -15,10 +15,7 @@ void ProgressBar::setPercent(float percent) {
 }
 
 void ProgressBar::draw(Painter& painter) const {
-    auto filledPart = [this](Rect whole) {
-        const float filled = whole.width * percent_ / 100;
-        return Rect(fromRight_ ? whole.right() - filled : whole.x, whole.y, filled, whole.height);
-    };
+    auto filledPart = [this](Rect r) { return Rect(r.x, r.y, r.width * percent_ / 100, r.height); };
     painter.drawImage(picture().image, filledPart(picture().area), filledPart({{}, size()}));
 }
 

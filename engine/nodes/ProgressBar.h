@@ -16,14 +16,12 @@ public:
     float percent() const { return percent_; }
     /// Held within 0 to 100.
     void setPercent(float percent);
-    void setFillsFromRight(bool fromRight) { fromRight_ = fromRight; }
 
 protected:
     void draw(Painter& painter) const override;
 
 private:
     float percent_ = 100;
-    bool fromRight_ = false;
 };
 
 }  // namespace engine

@@ -46,9 +46,8 @@ Point ScrollView::alongDirection(Point move) const {
 }
 
 void ScrollView::setOffset(Point offset) {
-    const Point target = bounces_ ? offset : withinRange(offset);
-    if (target == content_->position()) return;
-    content_->setPosition(target);
+    if (offset == content_->position()) return;
+    content_->setPosition(offset);
     if (onScroll) onScroll();
 }
 

@@ -20,8 +20,6 @@ public:
     Direction direction() const { return direction_; }
     /// Both at first.
     virtual void setDirection(Direction direction) { direction_ = direction; }
-    /// Whether the content can be pulled past its ends; true at first.
-    void setBounces(bool bounces) { bounces_ = bounces; }
 
     /// The content's position in the view, between `minOffset` (its top right in view) and `maxOffset`.
     Point offset() const { return content_->position(); }
@@ -54,7 +52,6 @@ private:
 
     Ref<Node> content_;
     Direction direction_ = Direction::Both;
-    bool bounces_ = true;
     bool dragging_ = false;
     Point lastTouch_;
     Point movedThisFrame_;
