@@ -6,6 +6,10 @@
 #include "minigames/cards/FlopGameLayer.h"
 #include "minigames/gifts/christmasGift.h"
 #include "minigames/link/linklookLayer.h"
+#include "shop/askFriend.h"
+#include "shop/gametask.h"
+#include "shop/login/TestLayer.h"
+#include "shop/store/MainStore.h"
 #include "story/BeginScene.h"
 #include "story/EndLayer.h"
 #include "story/MapLayer.h"
@@ -15,15 +19,6 @@ namespace {
 void goTo(Ref<Scene> scene) {
     director().replaceScene(std::move(scene));
 }
-
-// Stand-ins for the screens that are still to come.
-
-class NoMissions : public MissionBoard {
-public:
-    bool hasOpenMissions() const override { return false; }
-    bool DetectionMisson() override { return false; }
-    void show() override {}
-};
 
 }  // namespace
 
@@ -39,11 +34,13 @@ void Screens::openEnding() {
     goTo(EndLayer::scene());
 }
 
-void Screens::openShop(int) {
-    openHub();
+void Screens::openShop(int tab) {
+    goTo(MainStore::scene(tab));
 }
 
-void Screens::openLoginWindow(int) {}
+void Screens::openLoginWindow(int tab) {
+    goTo(TestLayer::createScene(tab));
+}
 
 void Screens::openWardrobe() {
     openHub();
@@ -78,11 +75,11 @@ Ref<ScriptedEvent> Screens::makeEvent(int event, PlayerSprite* avatar) {
 }
 
 Ref<MissionBoard> Screens::makeMissions() {
-    return make<NoMissions>();
+    return make<gametask>();
 }
 
 Ref<Node> Screens::makeBoyOffer() {
-    return make<Node>();
+    return askFriend::createWithSex(kMale);
 }
 
 bool Screens::takeWardrobePanelRequest() {

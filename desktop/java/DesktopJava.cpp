@@ -1,9 +1,10 @@
 #include "desktop/java/DesktopJava.h"
 
-#include "core/Names.h"
 #include "core/Prelude.h"
 #include "core/Tarvex_android.h"
 #include "core/ZelUserDefault.h"
+#include "desktop/java/SandboxStore.h"
+#include "shop/Purchases.h"
 
 namespace {
 
@@ -15,10 +16,15 @@ JavaValue soundAsLastLeft(const JavaCall&) {
     return !store->contains(kMusicSwitch) || store->loadBool(kMusicSwitch) ? 1 : 0;
 }
 
+int productOf(const JavaCall& call) {
+    return call.arguments.empty() ? 0 : call.arguments.front();
+}
+
 }  // namespace
 
 DesktopJava::DesktopJava() {
     addSwitches();
+    addStore();
     addAdvertisements();
     addPages();
     defer("c2d_exit_game", [] { director().quit(); });
@@ -39,13 +45,22 @@ void DesktopJava::addSwitches() {
     answer("c2d_canShowGBA", 0);
 }
 
+void DesktopJava::addStore() {
+    methods["c2d_get_price"] = [](const JavaCall& call) { return SandboxStore::price(productOf(call)); };
+    methods["c2d_pay"] = [](const JavaCall& call) {
+        director().post([product = productOf(call)] { SandboxStore::offer(product); });
+        return JavaValue();
+    };
+    defer("c2d_restore", SandboxStore::restorePacks);
+}
+
 void DesktopJava::addAdvertisements() {
     for (const char* method : {"c2d_ShowInterstitialAd", "c2d_showAd", "c2d_hideAd"}) answer(method, {});
     answer("c2d_getShowMonth", 0);
     answer("c2d_canShowQiang", 0);
     answer("c2d_canshowOw", false);
     answer("c2d_canshowTV", true);
-    defer("c2d_showTV", [] { director().notify(Notification::VideoOver); });
+    defer("c2d_showTV", [] { Purchases::crestorepay(Purchases::kVideoOver); });
 }
 
 void DesktopJava::addPages() {

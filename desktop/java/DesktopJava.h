@@ -18,6 +18,7 @@ private:
     using Method = std::function<engine::JavaValue(const engine::JavaCall&)>;
 
     void addSwitches();
+    void addStore();
     void addAdvertisements();
     void addPages();
 

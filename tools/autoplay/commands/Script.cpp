@@ -58,6 +58,9 @@ const std::map<std::string, void (*)(Driver&, Words&)> kSteps = {
     {"type", [](Driver& driver, Words& words) { driver.type(rest(words)); }},
     {"wait", [](Driver& driver, Words& words) { driver.wait(next<float>(words)); }},
     {"skip", [](Driver& driver, Words&) { driver.skipEvents(); }},
+    {"pay", [](Driver& driver, Words& words) { driver.pay(next<int>(words)); }},
+    {"restore", [](Driver& driver, Words& words) { driver.restore(next<int>(words)); }},
+    {"redeem", [](Driver& driver, Words& words) { driver.redeem(next<int>(words)); }},
     {"shot", [](Driver& driver, Words& words) { driver.shot(next<std::string>(words)); }},
 };
 

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "desktop/java/DesktopJava.h"
 #include "event/EventLayer.h"
+#include "shop/Purchases.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ bool Driver::tryTap(std::string_view picture, int nth) {
     const MenuItem* item = findButton(picture, nth);
     if (item) tap(*item);
     return item != nullptr;
+}
+
+void Driver::pay(int productIndex) {
+    Purchases::cpay(productIndex);
+    step();
+}
+
+void Driver::restore(int productIndex) {
+    Purchases::crestorepay(productIndex);
+    step();
+}
+
+void Driver::redeem(int coins) {
+    Purchases::redeemcoin(coins);
+    step();
 }
 
 EventLayer* Driver::frontEvent() {

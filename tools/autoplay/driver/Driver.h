@@ -70,6 +70,11 @@ public:
     void back() { host().back(); }
     void type(std::string_view text) { host().type(text); }
 
+    // The Java side's callbacks, each followed by a frame.
+    void pay(int productIndex);
+    void restore(int productIndex);
+    void redeem(int coins);
+
     /// The event that takes the touches now; null if there is none, or a pop-up covers it.
     static EventLayer* frontEvent();
     /// Makes one move in the front event: taps its text away, or picks an answer (from 0) if there is one.

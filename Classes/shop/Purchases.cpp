@@ -1,0 +1,76 @@
+#include "shop/Purchases.h"
+
+#include "core/GameManager.h"
+#include "engine/data/UserDefaults.h"
+#include "shop/Products.h"
+
+namespace {
+
+constexpr char kMayAskForReview[] = "cantalk_y";
+
+GameManager& manager() {
+    return *GameManager::shareGameManager();
+}
+
+Player& player() {
+    return *manager().player;
+}
+
+void unlock(const Product& product) {
+    product.unlock(player());
+    if (product.flag == &Player::noAD) manager().bridge->c2d_hideAd();
+}
+
+void saveAndAnnounce(const Product& product) {
+    player().saveSafely();
+    if (!product.announced) return;
+    director().notify(product.isPack() ? Notification::PackGranted : Notification::CoinsGranted);
+}
+
+void grant(const Product& product, float price) {
+    if (!product.isOwnedBy(player())) {
+        player().IAPPrice = decimalText(toFloat(player().IAPPrice) + price);
+        if (product.bonusShown) manager().checkBugGift();
+        product.payOut(player());
+    } else if (product.repeat == Product::Repeat::Ignored) {
+        return;
+    }
+    unlock(product);
+    player().FeathersDict.add(Feather::Gold, product.extraFeathers);
+    saveAndAnnounce(product);
+}
+
+void restore(const Product& pack) {
+    if (!pack.isOwnedBy(player()) || pack.repeat == Product::Repeat::Renews) {
+        unlock(pack);
+    } else if (pack.repeat == Product::Repeat::Ignored) {
+        return;
+    }
+    saveAndAnnounce(pack);
+}
+
+}  // namespace
+
+void Purchases::cpay(int productIndex) {
+    const float price = toFloat(manager().bridge->c2d_get_price(productIndex));
+    if (const Product* product = findProduct(productIndex)) grant(*product, price);
+    manager().checkBugGift();
+}
+
+void Purchases::crestorepay(int productIndex) {
+    const Product* product = findProduct(productIndex);
+    if (product && product->isPack()) restore(*product);
+    if (productIndex == kVideoOver) director().notify(Notification::VideoOver);
+    manager().checkBugGift();
+}
+
+void Purchases::redeemcoin(int coins) {
+    logDebug("try to redeemcoin");
+    player().addGold(coins);
+    player().saveSafely();
+}
+
+void Purchases::comment() {
+    director().userDefaults().setBool(kMayAskForReview, false);
+    director().userDefaults().flush();
+}

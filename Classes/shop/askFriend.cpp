@@ -1,0 +1,20 @@
+#include "shop/askFriend.h"
+
+#include "shop/Products.h"
+#include "widgets/Buttons.h"
+#include "widgets/PopUp.h"
+
+bool askFriend::init() {
+    Sprite* panel = add(Sprite::fromFile(KaPoint::LP("login/jl_pop_0.jpg")), KaPoint::spIOS1(320, 490));
+    popIn(*panel);
+    Menu* menu = panel->add(make<Menu>(Priority::OverPopUp));
+    menu->add(button(KaPoint::LP("login/jl_btn_pop_1.png"), [this] { functionBuy(); }), {256, 66});
+    menu->add(button("button_close.png", [this] { functionQuit(); }), {512, 648});
+    return true;
+}
+
+void askFriend::functionBuy() {
+    click();
+    gameManager->bridge->c2d_pay(kBoyPack);
+    remove();
+}

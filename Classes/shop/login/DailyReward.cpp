@@ -1,0 +1,39 @@
+#include "shop/login/DailyReward.h"
+
+#include <algorithm>
+
+#include "core/Attributes.h"
+#include "core/Names.h"
+#include "core/Numbers.h"
+
+namespace {
+
+constexpr int kCoinsPerDay = 100;
+
+bool wasNeverRewarded(const Player& player) {
+    return player.DayRewardTime == 0;
+}
+
+int rewardsPaid(const Player& player) {
+    return wasNeverRewarded(player) ? 0 : std::max(0, player.DayRewardNum);
+}
+
+}  // namespace
+
+int boardDay(const Player& player) {
+    return rewardsPaid(player) % kBoardDays;
+}
+
+bool isDailyRewardDue(const Player& player, int dayStart) {
+    return wasNeverRewarded(player) || saturatingSubtract(dayStart, player.DayRewardTime) >= kSecondsPerDay;
+}
+
+DailyReward payDailyReward(Player& player, int dayStart) {
+    const int day = boardDay(player) + 1;
+    const DailyReward reward{.coins = kCoinsPerDay * day, .goldenFeathers = day};
+    player.addGold(reward.coins);
+    player.FeathersDict.add(Feather::Gold, reward.goldenFeathers);
+    player.DayRewardNum = saturatingAdd(rewardsPaid(player), 1);
+    player.DayRewardTime = dayStart;
+    return reward;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Player.h"
+
+inline constexpr int kBoardDays = 7;
+
+/// What one day of the login board pays.
+struct DailyReward {
+    int coins;
+    int goldenFeathers;
+};
+
+/// The day of the board, from 0, that is paid next.
+int boardDay(const Player& player);
+
+/// Whether the server day that began at `dayStart` has not been rewarded yet.
+bool isDailyRewardDue(const Player& player, int dayStart);
+
+/// Pays the board's next day and notes both the server day and the count, so that neither goes without the
+/// other. It does not save.
+DailyReward payDailyReward(Player& player, int dayStart);
