@@ -60,6 +60,13 @@ TEST_F(NewGame, AnOwnerOfThePackMayRaiseTheBoy) {
     EXPECT_EQ(saved().loadMapSS("DataDict")["force"], "20.000000");
 }
 
+TEST_F(NewGame, TheBoyCanBeBoughtInTheOpeningAndThenChosen) {
+    Flight(game, {.boy = true}).flyUntil([] { return screenName() == "createIdentityScene"; });
+    EXPECT_EQ(childBox().text(), "Helyar");
+    EXPECT_EQ(saved().loadInt("Ntb"), 1);
+    EXPECT_FALSE(saved().loadBool("playerInfo"));
+}
+
 TEST_F(NewGame, RemindsEveryFiveIdleSecondsUntilTheBoyIsAskedFor) {
     reachChoice();
     for (int round = 0; round < 2; ++round) {

@@ -10,6 +10,7 @@ void flyTitle(Driver& driver, Flight& flight) {
     if (flight.ending != 0) return;
     if (driver.tryTap("button_cancel.png") || driver.tryTap("button_close.png")) return;
     if (driver.tryTap("button_continue.png")) return;
+    for (const int product : flight.recipe.purchases) driver.pay(product);
     driver.tap("button_newgame.png");
 }
 
