@@ -13,6 +13,7 @@
 #include "story/BeginScene.h"
 #include "story/EndLayer.h"
 #include "story/MapLayer.h"
+#include "wardrobe/clothesLayer.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Screens::openLoginWindow(int tab) {
 }
 
 void Screens::openWardrobe() {
-    openHub();
+    goTo(clothesLayer::scene());
 }
 
 void Screens::openExecution() {
@@ -83,5 +84,5 @@ Ref<Node> Screens::makeBoyOffer() {
 }
 
 bool Screens::takeWardrobePanelRequest() {
-    return false;
+    return std::exchange(clothesLayer::isActiveClothesButton, false);
 }

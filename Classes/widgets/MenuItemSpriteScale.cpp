@@ -5,7 +5,6 @@ namespace {
 constexpr int kPressActionTag = 999;
 constexpr float kPressSeconds = 0.05f;
 constexpr float kNormalScale = 1;
-constexpr float kPressedScale = 1.125f;
 
 }  // namespace
 
@@ -14,9 +13,9 @@ Ref<MenuItemSpriteScale> MenuItemSpriteScale::itemFromNormalSprite(Ref<Node> nor
     return make<MenuItemSpriteScale>(std::move(normal), std::move(selected), std::move(callback));
 }
 
-void MenuItemSpriteScale::animatePress(MenuItem& item, bool pressed) {
+void MenuItemSpriteScale::animatePress(MenuItem& item, bool pressed, float pressedScale) {
     item.stopAction(kPressActionTag);
-    item.run(scaleTo(kPressSeconds, pressed ? kPressedScale : kNormalScale), kPressActionTag);
+    item.run(scaleTo(kPressSeconds, pressed ? pressedScale : kNormalScale), kPressActionTag);
 }
 
 void MenuItemSpriteScale::selected() {

@@ -6,6 +6,8 @@
 /// name.
 class MenuItemSpriteScale : public MenuItem {
 public:
+    static constexpr float kPressedScale = 1.125f;
+
     using MenuItem::MenuItem;
 
     /// `selected` may be null.
@@ -13,7 +15,7 @@ public:
                                                          Callback callback = {});
 
     /// Grows any item to the pressed size, or lets it shrink back.
-    static void animatePress(MenuItem& item, bool pressed);
+    static void animatePress(MenuItem& item, bool pressed, float pressedScale = kPressedScale);
 
     void selected() override;
     void unselected() override;
