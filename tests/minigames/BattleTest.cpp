@@ -1,0 +1,159 @@
+#include "core/Screens.h"
+#include "minigames/battle/Battle.h"
+#include "minigames/battle/playMonsterScene.h"
+#include "pilots/MinigamePilots.h"
+#include "tests/minigames/WeekGameTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr char kYellow[] = "explore_bg_4.png";
+constexpr char kRed[] = "explore_bg_5.png";
+
+class BattleTest : public WeekGameTest {
+protected:
+    /// Each row is "blood;attack;coin;defence;speed;width;position".
+    void useMonsters(const std::vector<std::string>& rows) {
+        std::vector<std::string> lines = {"Monsters",
+                                          "id;name;blood;attack;coin;defence;speed;width;position"};
+        for (const std::string& row : rows) lines.push_back("1;Imp;" + row);
+        useTable("ios_en/csv/monster.csv", lines);
+    }
+
+    /// Opens the battle for a child with attack 10, defence 2 and 50 health who has had the tutorial.
+    void startBattle() {
+        beginGame([](Player& profile) {
+            profile.adventureGuide = 1;
+            profile.DataDict = {{"force", "30"}, {"magic", "20"}, {"iq", "20"}, {"energy", "50"}};
+        });
+        show(playMonsterScene::scene());
+    }
+
+    void fightToTheEnd() { Flight(game).flyUntil(Driver::frontEvent); }
+
+    Battle battleAgainst(const std::string& row) {
+        useMonsters({row});
+        return {{.attack = 10, .defence = 2, .maxHealth = 50}, manager().monsterRows};
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleTest, TheSwordsPlaceDecidesTheBlowAndEdgesCountAsInside) {
+    using enum AttackTypes;
+    const Battle fresh = battleAgainst("15;1;1;3;1;2;5");
+    const struct {
+        float swordX;
+        AttackTypes type;
+        int shown, healthLeft;
+    } cases[] = {{159.9f, Miss, 0, 15},   {160, Normal, 7, 8},     {239.9f, Normal, 7, 8},
+                 {240, Critical, 15, -2}, {300, Critical, 15, -2}, {300.1f, Normal, 7, 8},
+                 {480, Normal, 7, 8},     {480.1f, Miss, 0, 15}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.swordX);
+        Battle battle = fresh;
+        const Strike strike = battle.strikeMonster(expected.swordX);
+        EXPECT_EQ(strike.type, expected.type);
+        EXPECT_EQ(strike.damage, expected.shown);
+        EXPECT_EQ(battle.monster.health, expected.healthLeft);
+    }
+}
+
+TEST_F(BattleTest, ADefenceThatStopsTheBlowMakesItAMiss) {
+    Battle battle = battleAgainst("15;3;1;20;1;1;5");
+    EXPECT_EQ(battle.strikeMonster(250).type, AttackTypes::Miss);
+    EXPECT_EQ(battle.monster.health, 15);
+}
+
+TEST_F(BattleTest, ItIsAStalemateOnlyWhenNeitherCanHurtTheOther) {
+    EXPECT_TRUE(battleAgainst("15;2;1;20;1;1;5").isStalemate());
+    EXPECT_FALSE(battleAgainst("15;3;1;20;1;1;5").isStalemate());
+    EXPECT_FALSE(battleAgainst("15;2;1;19;1;1;5").isStalemate());
+    EXPECT_TRUE(battleAgainst("15;2;1;19;1;1;12").isStalemate()) << "the red zone is out of reach";
+}
+
+TEST_F(BattleTest, AWidthBelowOneCountsAsOneAndALongTableLengthensTheKills) {
+    EXPECT_EQ(battleAgainst("1;1;1;0;1;0;5").monster.redWidth, 120);
+
+    useMonsters(std::vector<std::string>(3, "1;1;1;0;1;1;5"));
+    Battle battle({}, manager().monsterRows);
+    TextList kills = {"4"};
+    battle.collect(kills);
+    battle.nextMonster();
+    battle.collect(kills);
+    EXPECT_THAT(kills, ElementsAre("5", "1", "0"));
+}
+
+TEST_F(BattleTest, OnlyTheFirstHuntIsTaught) {
+    beginGame();
+    Screens::openBattleIntro();
+    game.tap("explore_pop1.png");
+    playThrough(43);
+    for (const char* text :
+         {"Tap the yellow area", "on the red area", "on the yellow area", "on the purple area"}) {
+        game.waitUntil([&] { return seesText(text); }, text);
+        EXPECT_EQ(saved().loadInt("adventureGuide"), 0);
+        game.tap(windowCentre());
+        game.tap(windowCentre());
+    }
+    EXPECT_EQ(saved().loadInt("adventureGuide"), 1);
+    game.waitUntil(isSwordSweeping, "the first turn");
+
+    Screens::openBattleIntro();
+    game.tap("explore_pop1.png");
+    playThrough(5);
+    game.waitForScreen("playMonsterScene");
+    game.waitUntil(isSwordSweeping, "a turn without the tutorial");
+}
+
+TEST_F(BattleTest, AWonBattlePaysForEveryMonster) {
+    useMonsters({"28;9;40;1;1;1;6", "5;9;25;0;1;3;9"});
+    startBattle();
+    strikeOver(game, kYellow);
+    game.waitUntil(isSwordSweeping, "the second turn");
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"19", "28", "43", "50"}));
+
+    strikeOver(game, kRed);
+    game.waitUntil([] { return seesText("coins"); }, "the monster's pay");
+    EXPECT_TRUE(seesText("40"));
+    fightToTheEnd();
+    EXPECT_TRUE(seesText("Stage Clear"));
+    expectWeekPaid(65);
+    expectReturnAfter(6);
+}
+
+TEST_F(BattleTest, ALostBattlePaysForTheMonstersBeaten) {
+    useMonsters({"5;1;40;0;1;1;6", "5;1;25;0;1;1;6", "999;27;500;0;1;1;6"});
+    startBattle();
+    fightToTheEnd();
+    EXPECT_TRUE(seesText("You have failed"));
+    EXPECT_THAT(saved().loadVectorString("monsterGetNum"),
+                ElementsAre("1", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
+    expectWeekPaid(65);
+    expectReturnAfter(6);
+}
+
+TEST_F(BattleTest, AStalemateEndsAsLostAndPaysThePurse) {
+    useMonsters({"5;1;40;0;1;1;6", "5;2;500;20;1;1;6"});
+    startBattle();
+    fightToTheEnd();
+    EXPECT_TRUE(seesText("You have failed"));
+    expectWeekPaid(40);
+}
+
+TEST_F(BattleTest, WithAnUnusableTableTheWeekPassesUnpaid) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "no monster"},
+        {{"5;1;1;0;1;1;6", "5;1;1;0"}, "monster 2: \"speed\""},
+        {{"5;1|many;1;0;1;1;6"}, "monster 1: \"attack\""}};
+    for (const auto& [rows, complaint] : cases) {
+        useMonsters(rows);
+        startBattle();
+        game.waitUntil(Driver::frontEvent, "the closing event");
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(complaint)));
+        expectWeekPaid(0);
+        expectReturnAfter(6);
+    }
+}

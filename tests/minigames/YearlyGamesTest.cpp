@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "core/Screens.h"
+#include "minigames/cards/FlopCard.h"
+#include "minigames/gifts/GiftCatch.h"
+#include "pilots/MinigamePilots.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+namespace {
+
+class YearlyGameTest : public GameTest {
+protected:
+    static int savedCount(const std::string& dictionary, const std::string& key) {
+        return toInt(saved().loadMapSS(dictionary)[key]);
+    }
+
+    static int savedTotal(const std::string& dictionary) {
+        int total = 0;
+        for (const auto& [key, count] : saved().loadMapSS(dictionary)) total += toInt(count);
+        return total;
+    }
+
+    void beginPenniless() {
+        beginGame([](Player& profile) {
+            profile.gold = 0;
+            profile.FeathersDict.clear();
+            profile.PieceDict.clear();
+        });
+    }
+};
+
+class CardGameTest : public YearlyGameTest {
+protected:
+    /// Opens the game with a table of so many pieces, and touches it where a card will lie.
+    void deal(std::size_t pieces = 3) {
+        manager().pieceRows.resize(pieces);
+        Screens::openCardFlip();
+        game.waitForScreen("FlopGameLayer");
+        game.tap(Point(92, 636));
+    }
+
+    static auto cardsUp() { return std::ranges::count_if(findAll<FlopCard>(), &FlopCard::isOpened); }
+};
+
+class GiftGameTest : public YearlyGameTest {
+protected:
+    void start(const std::string& entries) {
+        useResource(kGiftTableFile, "<plist><dict>" + entries + "</dict></plist>");
+        beginPenniless();
+        Screens::openGiftCatching();
+    }
+};
+
+}  // namespace
+
+TEST(CardDeck, DealsEightDifferentPairsEvenFromATableWithRepeatedPieces) {
+    const Table rows = {{{"key", "a"}}, {{"key", "a"}}, {{"key", "b"}}, {}, {{"key", "c"}}};
+    Random random(1);
+    std::map<std::string, int> kinds;
+    std::set<int> places;
+    for (const DealtCard& card : dealCards(rows, random)) {
+        ++kinds[card.kind];
+        places.insert(card.place);
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"a", 2},
+                                                 {"b", 2},
+                                                 {"c", 2},
+                                                 {"coins", 2},
+                                                 {"black", 2},
+                                                 {"blue", 2},
+                                                 {"white", 2},
+                                                 {"red", 2}}));
+    EXPECT_EQ(places.size(), 16u);
+}
+
+TEST_F(CardGameTest, TakingEveryPairWinsEveryPrize) {
+    beginPenniless();
+    deal();
+    EXPECT_EQ(cardsUp(), 0) << "the first touch only deals";
+    for (int pair = 0; pair < 8; ++pair) {
+        EXPECT_EQ(saved().loadInt("gold"), 0);
+        for (int tap = 0; tap < 3; ++tap) flipCard(game, tap < 2);
+        EXPECT_EQ(cardsUp(), 2) << "a third card stays down";
+        game.wait(1.1f);
+    }
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"coins×500", "red feathers×2"}));
+    EXPECT_EQ(saved().loadInt("gold"), 500);
+    for (const char* colour : {"black", "blue", "white", "red"})
+        EXPECT_EQ(savedCount("FeathersDict", colour), 2);
+    EXPECT_EQ(savedTotal("PieceDict"), 3);
+    EXPECT_EQ(saved().loadInt("weeks"), 1);
+    game.tap("btn_confirm_s.png");
+    game.waitForScreen("MainLayer");
+}
+
+TEST_F(CardGameTest, TheOpponentsPairsPayNothing) {
+    beginPenniless();
+    deal();
+    const auto missUntilTheEnd = [&] {
+        flipCard(game, false);
+        game.wait(0.2f);
+        return seesPicture("btn_confirm_s.png");
+    };
+    game.waitUntil(missUntilTheEnd, "the opponent to take every pair", 3600);
+    EXPECT_EQ(saved().loadInt("gold") + savedTotal("FeathersDict") + savedTotal("PieceDict"), 0);
+}
+
+TEST_F(CardGameTest, WithTooFewPiecesItReturnsToTheHub) {
+    beginGame();
+    deal(2);
+    game.waitForScreen("MainLayer");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("csv/piece.csv")));
+}
+
+TEST_F(GiftGameTest, GrantsEveryKnownKeyButShowsOnlyOnePieceOnEitherSide) {
+    beginPenniless();
+    Dictionary table;
+    for (const char* key : {"piece_53", "piece_55", "piece_56", "blue", "gold"}) table.set(key, Value("2"));
+    GiftCatch gifts(Value(table), "gifts");
+    for (const char* key : {"piece_53", "piece_55", "piece_55", "piece_56", "blue", "blue", "gold"})
+        gifts.add(key);
+    gifts.grant(player());
+
+    EXPECT_THAT(gifts.tally(), ElementsAre("2:2", "0", "0", "4", "0", "0"));
+    EXPECT_EQ(player().PieceDict, (TextDict{{"piece_53", "2"}, {"piece_55", "4"}, {"piece_56", "2"}}));
+    EXPECT_EQ(player().FeathersDict, (TextDict{{"blue", "4"}}));
+}
+
+TEST_F(GiftGameTest, WhatIsCaughtInElevenSecondsReachesTheSaveFileAtTheHub) {
+    start("<key>coins</key><string>70</string>");
+    game.tap("sum_pop_2.png");
+    const long startFrame = game.frames();
+    int caught = 0;
+    const auto catchUntilTheEnd = [&] {
+        if (game.frames() - startFrame < 11 * 60) caught += catchParcel(game);
+        return seesPicture("btn_confirm.png");
+    };
+    game.waitUntil(catchUntilTheEnd, "the result");
+    EXPECT_NEAR(game.frames() - startFrame, 11.5 * 60, 4);
+    ASSERT_GT(caught, 5);
+    game.wait(0.5f);
+    EXPECT_TRUE(seesText(std::to_string(70 * caught)));
+
+    game.tap("btn_confirm.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadInt("gold"), 70 * caught);
+}
+
+TEST_F(GiftGameTest, CatchingNothingPaysNothing) {
+    start("<key>coins</key><string>70</string>");
+    game.tap("sum_pop_2.png");
+    game.waitForButton("btn_confirm.png");
+    EXPECT_TRUE(seesText("0:0"));
+    game.tap("btn_confirm.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadInt("gold"), 0);
+}
+
+TEST_F(GiftGameTest, WithAnUnusableTableItReturnsToTheHub) {
+    for (const char* entries : {"", "<key>coins</key><string>-5</string>"}) {
+        start(entries);
+        game.waitForScreen("MainLayer");
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(kGiftTableFile)));
+    }
+}
