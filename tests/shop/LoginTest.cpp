@@ -1,0 +1,98 @@
+#include "shop/login/TestLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr int kToday = 20'000 * kSecondsPerDay;
+constexpr char kBonusTab[] = "jl_btn_2_2.png";
+constexpr char kGiftBagTab[] = "jl_btn_3_2.png";
+
+int marks() {
+    return std::ranges::count_if(findAll<Sprite>(),
+                                 [](Sprite* node) { return showsPicture(*node, "jl_btn_mark.png"); });
+}
+
+class Login : public GameTest {
+protected:
+    void open(int serverDay, const Driver::ProfileEdit& edit = {}) {
+        beginGame(edit);
+        manager().serverDayStart = serverDay;
+        show(TestLayer::createScene(LoginTab::Daily));
+    }
+
+    void continueToHub() {
+        game.tap("button_continue.png");
+        Flight(game).playMonths(0);
+    }
+};
+
+TEST_F(Login, PaysOnceADayAndStartsAgainAfterAWeek) {
+    game.prepareSave([](Player& profile) { profile.DayRewardTime = 0; });
+    int gold = 3000;
+    int feathers = 0;
+    for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
+        gold += 100 * day;
+        feathers += day;
+        for (int launch = 0; launch < 2; ++launch) {
+            continueToHub();
+            EXPECT_EQ(saved().loadInt("gold"), gold);
+            EXPECT_EQ(saved().loadMapSS("FeathersDict")["gold"], std::to_string(feathers));
+            game.restart();
+        }
+        // Days that are missed neither reset the week nor skip a part of it.
+        game.restart(day == 3 ? 5 * kSecondsPerDay : kSecondsPerDay);
+    }
+    EXPECT_EQ(saved().loadInt("DayRewardNum"), 8);
+}
+
+TEST_F(Login, ABoardLeftEarlyLeavesTheRewardDue) {
+    open(kToday, [](Player& profile) { profile.DayRewardNum = 9; });
+    game.tap(kBonusTab);
+    game.wait(1);
+    EXPECT_EQ(player().gold, 3000);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        game.tap("jl_btn_1_2.png");
+        game.wait(1);
+        EXPECT_EQ(seesText("Rewads\n 300 coins\n 3 Gold feather"), visit == 0);
+        EXPECT_EQ(marks(), 3);
+        EXPECT_EQ(ZelUserDefault::shared()->loadInt("gold"), 3300);
+        EXPECT_EQ(ZelUserDefault::shared()->loadInt("DayRewardNum"), 10);
+        EXPECT_EQ(ZelUserDefault::shared()->loadInt("DayRewardTime"), kToday);
+    }
+}
+
+TEST_F(Login, PaysNothingWithoutAServerDayOrOnAnEarlierOne) {
+    for (const int serverDay : {-1, kSecondsPerDay}) {
+        open(serverDay, [](Player& profile) { profile.DayRewardNum = -3; });
+        game.wait(1);
+        EXPECT_EQ(seesText("Failed to connect"), serverDay == -1);
+        EXPECT_EQ(player().gold, 3000);
+        EXPECT_EQ(marks(), 0);
+    }
+}
+
+TEST_F(Login, TheBonusPageMarksThePaidTiersAndLeadsToTheShop) {
+    open(-1, [](Player& profile) { profile.additionGift = 2; });
+    game.tap(kBonusTab);
+    EXPECT_EQ(marks(), 3);
+    game.tap("jl_gm_4.png");
+    game.waitForScreen("MainStore");
+    EXPECT_EQ(manager().storeTab, StoreTab::Coins);
+}
+
+TEST_F(Login, TheGiftBagSellsTheBoyAndSpentTabsGo) {
+    open(-1);
+    game.tap(kGiftBagTab);
+    game.tap("jl_pop_1.jpg");
+    game.tap("message_ok");
+    EXPECT_EQ(saved().loadInt("Ntb"), 1);
+    game.tap(kGiftBagTab);
+    EXPECT_FALSE(seesPicture("jl_pop_1.jpg"));
+
+    open(-1, [](Player& profile) { profile.additionGift = 5; });
+    EXPECT_EQ(findButton(kBonusTab), nullptr);
+    EXPECT_EQ(findButton(kGiftBagTab), nullptr);
+}
+
+}  // namespace
