@@ -6,6 +6,8 @@
 #include "minigames/cards/FlopGameLayer.h"
 #include "minigames/gifts/christmasGift.h"
 #include "minigames/link/linklookLayer.h"
+#include "month/ExecuteLayer.h"
+#include "month/MainLayer.h"
 #include "shop/askFriend.h"
 #include "shop/gametask.h"
 #include "shop/login/TestLayer.h"
@@ -28,7 +30,7 @@ void Screens::openTitle() {
 }
 
 void Screens::openHub() {
-    goTo(make<Scene>());
+    goTo(MainLayer::scene());
 }
 
 void Screens::openEnding() {
@@ -48,7 +50,7 @@ void Screens::openWardrobe() {
 }
 
 void Screens::openExecution() {
-    goTo(make<Scene>());
+    goTo(ExecuteLayer::scene());
 }
 
 void Screens::openTownMap() {

@@ -197,6 +197,11 @@ void GameManager::addEvent(Node& opener, int event, PlayerSprite* avatar, int z)
     player->eventArray.addOnce(event);
 }
 
+int GameManager::plannedActivity(int week) const {
+    const auto planned = monthPlan.find(week);
+    return planned == monthPlan.end() ? Activity::Idle : planned->second;
+}
+
 void GameManager::moveToNextMonth() {
     monthTotals.clear();
     monthGameGold = 0;

@@ -80,6 +80,9 @@ public:
     /// The same, with an avatar already standing on the event's centre stage.
     void addEvent(Node& opener, int event, PlayerSprite* avatar, int z);
 
+    /// The activity planned for a week, counted from 0; the idle week if there is none.
+    int plannedActivity(int week) const;
+
     /// Ends the month, saves, and opens the hub or, after the last year, the ending.
     void moveToNextMonth();
 

@@ -19,6 +19,10 @@ Ref<MenuItem> plainButton(const std::string& picture, const std::string& pressed
     return make<MenuItem>(Sprite::named(picture), Sprite::named(pressed), std::move(callback));
 }
 
+Ref<MenuItem> invisibleButton(Size size, MenuItem::Callback callback) {
+    return make<MenuItem>(Sprite::fromFile("blank.png", {{}, size}), std::move(callback));
+}
+
 Ref<MenuItemSpriteScaleScroll> listButton(const std::string& picture, MenuItem::Callback callback) {
     return MenuItemSpriteScaleScroll::itemFromNormalSprite(Sprite::named(picture), nullptr,
                                                            std::move(callback));

@@ -19,6 +19,9 @@ Ref<MenuItem> plainButton(const std::string& picture, MenuItem::Callback callbac
 Ref<MenuItem> plainButton(const std::string& picture, const std::string& pressed,
                           MenuItem::Callback callback = {});
 
+/// A button that cannot be seen.
+Ref<MenuItem> invisibleButton(Size size, MenuItem::Callback callback = {});
+
 /// A button for a row of a scrolling list.
 Ref<MenuItemSpriteScaleScroll> listButton(const std::string& picture, MenuItem::Callback callback = {});
 

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+
+#include "avatar/PlayerSprite.h"
+#include "core/Screens.h"
+#include "widgets/Buttons.h"
+#include "widgets/goldLayer.h"
+
+/// The hub: the child at home between months, with the ways to every other screen. MainLayer.cpp lays it out,
+/// MainLayerPanels.cpp has the two panels of the bottom bar, and MainLayerServices.cpp what happens on
+/// arrival and behind the side buttons.
+class MainLayer : public KALayer, public girlsObject {
+public:
+    static Ref<Scene> scene() { return makeScene<MainLayer>(); }
+
+    bool init() override;
+    bool onTouchBegan(const Touch&) override;
+    void keyBackClicked() override;
+    void onEventFin(ScriptedEvent& event) override;
+
+protected:
+    void onEnter() override;
+
+private:
+    static Point barPosition() { return {windowCentre().x, 100}; }
+    Point barOffStage() const { return barPosition() + Point(bottomBar->width(), 0); }
+
+    // Layout.
+    void initUI();
+    void addSideButtons();
+    /// Puts a button beside the child in a menu of its own, sliding it in if the hub is arriving.
+    Menu* addSideButton(const Ref<MenuItem>& item, int x, int y);
+    void addTaskButton();
+    void addFeatherButton();
+    void addTalkMenu();
+    void addButtonGift();
+    void addRestBtn();
+    void addAvatar();
+    /// The bottom bar and its five buttons.
+    void addBelow();
+    void makeEntrance(Node& waveStrip);
+    /// The last step of every entrance: the tips and the tick begin.
+    void callfunintui();
+    /// Marks the mission button when a mission can be claimed.
+    void updateEverythig();
+    void askForAdvertisements();
+
+    // Buttons.
+    void functionState();
+    void functionSchedule();
+    void functionStore();
+    void functionTask();
+    void functionGBA();
+
+    // Panels.
+    void functionSetting();
+    void functionClothes();
+    void showClothes();
+    /// A menu that rises from the bar and takes touches once it has arrived.
+    Menu* raisePanel(Point centre, const std::string& outline, float seconds, float rise);
+    void checkMenuToggle(bool closeSetting, bool closeWardrobe);
+    void functionGoClothes(int category);
+    void enableSideMenus(bool enabled);
+    void moveSideMenus(const Action& right, const Action& left);
+    void buttonSecontMoveOut();
+    void buttonSecontMoveIn();
+    void buttonsMenuMoveOut();
+    void buttonsMenuMoveIn();
+
+    // Arrival.
+    /// Does the first thing that is due: a celebration, the ending, the December game, growing up, a notice,
+    /// illness.
+    void checkcomeEvent();
+    void checkIll();
+    /// Starts the June game, once a year.
+    void checkIsSomething();
+    /// Opens the login window if a new day's reward is due.
+    void alertEveryDay();
+
+    // Services.
+    void goToHospital();
+    int getHospitalMoney() const;
+    void onHospital(bool goes);
+    bool hasTalkedThisMonth() const;
+    /// The talk of the month.
+    void functiongTalk();
+    void onRestCallBack();
+    /// A rewarded video has ended: the child is less tired.
+    void showTVOver();
+    void functionFeather(const Node& featherButton);
+
+    const SheetHolder sheet{KaPoint::LP("textures/PmainlayerText_default.plist")};
+    const bool guideShown = gameManager->bridge->canShowGBA();
+    const bool dailyLoginOn = gameManager->bridge->c2d_canEveryDay();
+    Weak<PlayerSprite> avatar;
+    MissionBoard* missionLayer = nullptr;
+    goldLayer* goldBar = nullptr;
+    Sprite* bottomBar = nullptr;
+    Menu* bottomMenu = nullptr;
+    ToggleItem* settingToggle = nullptr;
+    ToggleItem* wardrobeToggle = nullptr;
+    Weak<MenuItem> missionButton;
+    Weak<Menu> talkMenu;
+    Weak<Menu> missionMenu;
+    Weak<Menu> guideMenu;
+    Weak<Menu> restMenu;
+    Weak<Menu> loginGiftMenu;
+    Weak<Menu> featherMenu;
+    Weak<Menu> hospitalMenu;
+    Weak<Menu> settingPanel;
+    Weak<Menu> wardrobePanel;
+    Weak<Sprite> featherPanel;
+    bool wardrobeOpen = false;  ///< Set a moment before the panel is built.
+};

@@ -1,0 +1,188 @@
+// What the hub does on arrival, and the services behind its side buttons.
+
+#include "core/Chance.h"
+#include "month/MainLayer.h"
+#include "widgets/Labels.h"
+#include "widgets/PopUp.h"
+
+namespace {
+
+enum Depth { kSceneWithChild = 4, kArrivalEvent = 10, kOverAll = 100 };
+
+namespace Event {
+constexpr int Weary = 24;
+constexpr int Ill = 25;
+constexpr int Treated = 26;
+constexpr int Untreated = 27;
+constexpr int CannotPayDoctor = 28;
+constexpr int TurnsFourteen = 29;
+/// No script: it only marks that the child's fourteenth year has been announced.
+constexpr int FourteenMarker = 99937;
+constexpr int FirstEarlyTalk = 201;
+constexpr int FirstLateTalk = 211;
+}  // namespace Event
+
+constexpr int kJune = 6;
+constexpr int kDecember = 12;
+constexpr int kOlderAge = 14;
+constexpr int kTalksPerStage = 10;
+/// With less energy than this to spare, the child looks weary.
+constexpr int kWearyMargin = 10;
+constexpr int kFeePerTiredness = 10;
+constexpr int kNapRelief = 50;
+constexpr int kNoMoreLoginRewards = -2;
+constexpr float kBarSeconds = 0.2f;
+
+constexpr char kTalkMonth[] = "talkMonth";
+constexpr char kTalkYear[] = "talkYear";
+constexpr const char* kFeatherOrder[] = {Feather::Gold, Feather::Black, Feather::White, Feather::Red,
+                                         Feather::Blue};
+
+}  // namespace
+
+void MainLayer::onEnter() {
+    observe(Notification::VideoOver, [this] { showTVOver(); });
+    checkcomeEvent();
+    checkIsSomething();
+}
+
+void MainLayer::checkcomeEvent() {
+    if (const int celebration = gameManager->checkEventwithDYM(EventKind::Celebration); celebration != 0) {
+        playEvent(celebration, kArrivalEvent);
+    } else if (player->isPastLastYear()) {
+        GameManager::toggleMenuTouchFrom(*bottomBar, false);
+        GameManager::toggleMenuTouchFrom(*this, false);
+        Screens::openEnding();
+    } else if (player->months == kDecember && player->dayEventArray.addOnce(kDecember)) {
+        Screens::openGiftCatching();
+        player->saveProfile();
+    } else if (player->age == kOlderAge && !player->hasSeen(Event::FourteenMarker)) {
+        playEvent(Event::TurnsFourteen, kArrivalEvent);
+        player->eventArray.addOnce(Event::FourteenMarker);
+        player->saveProfile();
+    } else if (player->yueGift == 1) {
+        player->yueGift = 2;
+        player->saveProfile();
+        add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png")), kOverAll);
+    } else {
+        checkIll();
+    }
+}
+
+void MainLayer::checkIll() {
+    const int spare =
+        saturatingSubtract(player->attribute(Attribute::Energy), player->attribute(Attribute::Tired));
+    if (spare != 0 && spare < kWearyMargin) playEvent(spare < 0 ? Event::Ill : Event::Weary, kArrivalEvent);
+}
+
+void MainLayer::checkIsSomething() {
+    const bool june = player->months == kJune;
+    if (june && player->isPlayFlopGame != 0) return;
+    player->isPlayFlopGame = june ? 1 : 0;
+    if (june) Screens::openCardFlip();
+    player->saveProfile();
+}
+
+void MainLayer::alertEveryDay() {
+    // A hub that is already on its way to a yearly game or the ending must get there.
+    if (director().isChangingScene() || !gameManager->bridge->c2d_canEveryDay()) return;
+    if (player->DayRewardTime == 0) {
+        player->DayRewardNum = 0;
+    } else if (saturatingSubtract(gameManager->serverDayStart, player->DayRewardTime) < kSecondsPerDay ||
+               player->DayRewardNum == kNoMoreLoginRewards) {
+        return;
+    }
+    Screens::openLoginWindow(0);
+}
+
+void MainLayer::onEventFin(ScriptedEvent& event) {
+    if (event.eventID == Event::Ill) goToHospital();
+    bottomBar->run(moveTo(kBarSeconds, barPosition()));
+    buttonsMenuMoveIn();
+}
+
+void MainLayer::goToHospital() {
+    hospitalMenu = add(make<Menu>());
+    MenuItem* go = hospitalMenu->add(button(KaPoint::LP("button_hospa.png"), [this] { onHospital(true); }),
+                                     KaPoint::spIOS1(400, 436));
+    go->add(digits(getHospitalMoney(), Digits::Gold, kRight), {350, 44});
+    hospitalMenu->add(button(KaPoint::LP("button_hospb.png"), [this] { onHospital(false); }),
+                      KaPoint::spIOS1(400, 340));
+}
+
+int MainLayer::getHospitalMoney() const {
+    return saturatingMultiply(truncateToInt(player->DataDict.decimal(Attribute::Tired)), kFeePerTiredness);
+}
+
+void MainLayer::onHospital(bool goes) {
+    click();
+    hospitalMenu->remove();
+    const auto play = [this](int event) { gameManager->addEvent(*this, event, avatar, kSceneWithChild); };
+    const int fee = getHospitalMoney();
+    if (!goes) return play(Event::Untreated);
+    if (player->gold < fee) return play(Event::CannotPayDoctor);
+    player->addGold(saturatingSubtract(0, fee));
+    player->DataDict.set(Attribute::Tired, "0.0");
+    play(Event::Treated);
+    player->saveProfile();
+}
+
+bool MainLayer::hasTalkedThisMonth() const {
+    return player->otherDict.integer(kTalkYear) == player->years &&
+           player->otherDict.integer(kTalkMonth) == player->months;
+}
+
+void MainLayer::functiongTalk() {
+    click();
+    buttonsMenuMoveOut();
+    const bool early = player->years == 1 || player->years == 2;
+    const int talk =
+        (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
+    if (player->eventArray.addOnce(talk)) gameManager->missionReady = missionLayer->DetectionMisson();
+    const Ref<ScriptedEvent> event = Screens::makeEvent(talk, avatar);
+    bottomBar->run(
+        sequence(moveTo(kBarSeconds, barPosition()), call([this, event] { add(event, kSceneWithChild); })));
+    player->otherDict.set(kTalkMonth, player->months);
+    player->otherDict.set(kTalkYear, player->years);
+    player->saveProfile();
+    talkMenu->remove();
+}
+
+void MainLayer::onRestCallBack() {
+    restMenu->setEnabled(false);
+    gameManager->bridge->c2d_showTV();
+    player->lastShowTVDate = player->months;
+    player->saveProfile();
+}
+
+void MainLayer::showTVOver() {
+    Node* restIcon = add(Sprite::fromFrame(attributeIcon(Attribute::Tired, -kNapRelief)),
+                         windowCentre() - Point(0, 150), kOverAll);
+    Node* restLabel = add(digits(kNapRelief, Digits::Good),
+                          restIcon->position() + Point(restIcon->width() - 20, 0), kOverAll);
+    for (Node* part : {restIcon, restLabel}) {
+        part->setOpacity(0);
+        part->run(sequence(fadeIn(0.5f), together(moveBy(1, {0, 100}), fadeOut(1)), removeSelf()));
+    }
+    player->addAttribute(Attribute::Tired, -kNapRelief);
+    player->saveProfile();
+    if (restMenu) restMenu->remove();
+}
+
+void MainLayer::functionFeather(const Node& featherButton) {
+    if (featherPanel) {
+        featherPanel->remove();
+        featherPanel = nullptr;
+        return;
+    }
+    featherPanel = add(Sprite::named("main_pop_3.png"));
+    featherPanel->setPosition(featherButton.position() +
+                              Point(featherPanel->width() / 2 + featherButton.width() / 4, 0));
+    int x = 0;
+    for (const char* colour : kFeatherOrder) {
+        featherPanel->add(Sprite::fromFile(fmt::format("piece/wing_{}.png", colour)), {x + 36, 20})
+            ->setScale(0.5f);
+        featherPanel->add(digits(player->FeathersDict.integer(colour), Digits::Count), {x + 84, 20});
+        x += 96;
+    }
+}
