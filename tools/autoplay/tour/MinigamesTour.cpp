@@ -21,11 +21,6 @@ Flight reach(Driver& driver, std::string_view screen, int month, int activity = 
     return flight;
 }
 
-void shootAfter(Driver& driver, float seconds, const std::string& name) {
-    driver.wait(seconds);
-    driver.shot(name);
-}
-
 void walkBattle(Driver& driver) {
     Flight flight = reach(driver, "GameStartScene", 1, Activity::Hunting);
     shootAfter(driver, 1, "battle-title");

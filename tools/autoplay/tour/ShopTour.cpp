@@ -6,12 +6,6 @@
 
 namespace {
 
-void tapAndShoot(Driver& driver, std::string_view picture, const std::string& name) {
-    driver.tap(picture);
-    driver.wait(1);
-    driver.shot(name);
-}
-
 void scrollAndShoot(Driver& driver, const std::string& name) {
     constexpr float kSlowly = 4;
     driver.drag(windowCentre() - Point(0, 260), windowCentre() + Point(0, 260), kSlowly);

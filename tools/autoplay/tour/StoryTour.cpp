@@ -1,22 +1,12 @@
 // The title, the start and the end of a game, the town and the album.
 
-#include "core/Resources.h"
 #include "core/Activities.h"
 #include "core/Attributes.h"
+#include "core/Resources.h"
 #include "driver/Flight.h"
 #include "tour/Tour.h"
 
 namespace {
-
-void shootAfter(Driver& driver, float seconds, const std::string& name) {
-    driver.wait(seconds);
-    driver.shot(name);
-}
-
-void tapAndShoot(Driver& driver, std::string_view picture, const std::string& name) {
-    driver.tap(picture);
-    shootAfter(driver, 1, name);
-}
 
 void waitForEvent(Driver& driver) {
     driver.waitUntil([] { return Driver::frontEvent() != nullptr; }, "an event");

@@ -27,3 +27,13 @@ void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
         walk(driver);
     }
 }
+
+void shootAfter(Driver& driver, float seconds, const std::string& name) {
+    driver.wait(seconds);
+    driver.shot(name);
+}
+
+void tapAndShoot(Driver& driver, std::string_view picture, const std::string& name) {
+    driver.tap(picture);
+    shootAfter(driver, 1, name);
+}

@@ -15,3 +15,7 @@ public:
     /// in a new folder below the driver's.
     static void walkAll(Driver& driver, const std::string& prefix);
 };
+
+void shootAfter(Driver& driver, float seconds, const std::string& name);
+/// Taps a button and takes the screenshot once what it opens has settled.
+void tapAndShoot(Driver& driver, std::string_view picture, const std::string& name);
