@@ -1,0 +1,110 @@
+// The native methods of com.tarvex.Game, by which a Java host starts and drives the game.
+
+#include <algorithm>
+
+#include "app/GameApp.h"
+#include "core/Prelude.h"
+#include "engine/net/CurlClient.h"
+#include "engine/scene/Input.h"
+#include "engine/sdl/WindowHost.h"
+#include "jni/JniCaller.h"
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+
+/// A game from `start` to `stop`.
+struct RunningGame {
+    RunningGame(JavaVM* machine, const WindowOptions& options)
+        : java(machine), host(WindowHost::open(options, http, java)) {}
+
+    CurlClient http;
+    JniCaller java;
+    std::unique_ptr<WindowHost> host;
+    /// The game is running one of the host's calls, and may be calling the host back.
+    bool busy = false;
+    bool stopAsked = false;
+};
+
+/// Never destroyed: if the host exits without `stop`, what the game would need to end itself is already gone.
+std::unique_ptr<RunningGame>& running = *std::make_unique<std::unique_ptr<RunningGame>>().release();
+
+/// Runs one of the host's calls, if there is a game to take it. A `stop` from within waits for its end.
+template <class Work>
+void withGame(Work work) {
+    RunningGame* game = running.get();
+    if (!game || game->busy) return;
+    game->busy = true;
+    work(*game->host);
+    game->busy = false;
+    if (game->stopAsked) running.reset();
+}
+
+template <class... Args>
+void feed(void (Input::*event)(Args...), Args... args) {
+    withGame([&](WindowHost&) { (director().input().*event)(args...); });
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start(JNIEnv* env, jclass, jstring resourceFolder,
+                                                      jstring saveFolder, jint width, jint height) {
+    JavaVM* machine = nullptr;
+    if (running || env->GetJavaVM(&machine) != JNI_OK) return JNI_FALSE;
+    auto game = std::make_unique<RunningGame>(
+        machine, WindowOptions{.title = "Five Springs",
+                               .resourceFolder = jstring2str(env, resourceFolder),
+                               .writableFolder = jstring2str(env, saveFolder),
+                               .size = Size(width, height)});
+    if (!game->host || !game->host->launch(std::make_unique<GameApp>())) return JNI_FALSE;
+    running = std::move(game);
+    return JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_frame(JNIEnv*, jclass, jfloat seconds) {
+    withGame(
+        [seconds](WindowHost& host) { host.playFrame(seconds > 0 ? std::min(seconds, kLongestFrame) : 0); });
+    return running && !director().isQuitting();
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_stop(JNIEnv*, jclass) {
+    if (!running) return;
+    running->stopAsked = true;
+    if (!running->busy) running.reset();
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_enterBackground(JNIEnv*, jclass) {
+    withGame([](WindowHost&) { director().enterBackground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_enterForeground(JNIEnv*, jclass) {
+    withGame([](WindowHost&) { director().enterForeground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_touchBegan(JNIEnv*, jclass, jfloat x, jfloat y) {
+    feed(&Input::touchBegan, Point(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_touchMoved(JNIEnv*, jclass, jfloat x, jfloat y) {
+    feed(&Input::touchMoved, Point(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_touchEnded(JNIEnv*, jclass, jfloat x, jfloat y) {
+    feed(&Input::touchEnded, Point(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_touchCancelled(JNIEnv*, jclass) {
+    feed(&Input::touchCancelled);
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_pressBack(JNIEnv*, jclass) {
+    feed(&Input::pressKey, Key::Back);
+}
+
+JNIEXPORT void JNICALL Java_com_tarvex_Game_typeText(JNIEnv* env, jclass, jstring text) {
+    feed(&Input::typeText, std::string_view(jstring2str(env, text)));
+}
+
+}  // extern "C"

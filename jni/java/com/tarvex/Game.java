@@ -1,0 +1,43 @@
+package com.tarvex;
+
+/**
+ * How a Java host starts and drives the game in libfivesprings.so. Call everything from the thread that called
+ * {@link #start}; the game calls the host's class com.tarvex.Tarvex on that thread too.
+ *
+ * <p>The game's window takes the mouse and the keyboard by itself. The input methods here are for a host that
+ * has input of its own.
+ */
+public final class Game {
+    static {
+        System.loadLibrary("fivesprings");
+    }
+
+    private Game() {}
+
+    /** Opens a window of this size in pixels and launches the game. False if it cannot, or already runs. */
+    public static native boolean start(String resourceFolder, String saveFolder, int width, int height);
+
+    /** Plays and draws one frame that lasts this long. False once the game has asked to quit. */
+    public static native boolean frame(float seconds);
+
+    /** Ends the game and closes its window. It can be started again. */
+    public static native void stop();
+
+    public static native void enterBackground();
+
+    public static native void enterForeground();
+
+    // The finger, in design points: 640 across, counted from the bottom left.
+
+    public static native void touchBegan(float x, float y);
+
+    public static native void touchMoved(float x, float y);
+
+    public static native void touchEnded(float x, float y);
+
+    public static native void touchCancelled();
+
+    public static native void pressBack();
+
+    public static native void typeText(String text);
+}

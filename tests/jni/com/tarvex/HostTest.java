@@ -1,0 +1,44 @@
+package com.tarvex;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+
+/** Starts the game from Java, drives it to the title and lets it quit, twice in one process. */
+public final class HostTest {
+    static void check(boolean holds, String what) {
+        if (!holds) throw new AssertionError(what + "; calls so far: " + Tarvex.calls);
+    }
+
+    static void play(float seconds) {
+        for (float played = 0; played < seconds; played += 0.1f) check(Game.frame(0.1f), "the game runs");
+    }
+
+    public static void main(String[] arguments) throws IOException {
+        Path save = Path.of(arguments[1], "ZUD_Default.bin");
+        check(!Game.frame(0.1f), "there are no frames before the start");
+        for (int round = 0; round < 2; round++) {
+            Files.deleteIfExists(save);
+            Tarvex.calls.clear();
+            check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts");
+            check(!Game.start(arguments[0], arguments[1], 160, 240), "it starts only once");
+            play(2);
+            check(Tarvex.calls.contains("ismusic") && Files.exists(save), "the title has built the game's state");
+
+            Tarvex.calls.clear();
+            Game.enterBackground();
+            Game.enterForeground();
+            check(Tarvex.calls.contains("interstitial"), "coming back asks for an advertisement");
+
+            // With no question of its own to ask, the title leaves quitting to Java.
+            Tarvex.onExit = Game::stop;
+            if (round == 0) {
+                Game.pressBack();
+            } else {
+                Game.touchBegan(576, 108);
+                Game.touchEnded(576, 108);
+            }
+            check(!Game.frame(0.1f), "the game has stopped");
+        }
+    }
+}
