@@ -1,0 +1,153 @@
+#include "event/EventLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class Hub : public GameTest {
+protected:
+    void arrive(const Driver::ProfileEdit& edit = {}) {
+        game.continueWith(edit);
+        game.wait(0.5f);
+    }
+
+    static Driver::ProfileEdit tired(const char* tiredness, int gold = 3000) {
+        return [=](Player& profile) {
+            profile.DataDict.set(Attribute::Tired, tiredness);
+            profile.gold = gold;
+        };
+    }
+
+    /// The event in front, or else the screen.
+    static std::string whatHappens() {
+        return Driver::frontEvent() ? std::to_string(Driver::frontEvent()->eventID) : screenName();
+    }
+};
+
+TEST_F(Hub, ArrivalDoesTheFirstThingThatIsDue) {
+    useTable("ios_en/csv/celebration.csv", {"One festival", "num;date;only", "201;n|3|n;1"});
+    struct Case {
+        int month, age, tiredness;
+        const char* happens;
+    };
+    const Case cases[] = {{3, 14, 60, "201"},       {12, 14, 60, "christmasGift"}, {4, 14, 60, "29"},
+                          {4, 13, 51, "25"},        {4, 13, 50, "MainLayer"},      {4, 13, 41, "24"},
+                          {4, 13, 40, "MainLayer"}, {6, 13, 60, "FlopGameLayer"}};
+    for (const Case& arrival : cases) {
+        arrive([&](Player& profile) {
+            profile.months = arrival.month;
+            profile.age = arrival.age;
+            profile.DataDict.set(Attribute::Tired, arrival.tiredness);
+        });
+        EXPECT_EQ(whatHappens(), arrival.happens) << arrival.month << " " << arrival.tiredness;
+    }
+}
+
+TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
+    arrive([](Player& profile) {
+        profile.months = 12;
+        profile.DayRewardTime = 0;
+    });
+    EXPECT_EQ(screenName(), "christmasGift");
+    game.restart();
+    game.tap("button_continue.png");
+    game.waitForScreen("TestLayer");
+}
+
+TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
+    const std::tuple<const char*, int, const char*, int, bool> cases[] = {
+        {"button_hospa.png", 570, "26", 0, false},
+        {"button_hospa.png", 569, "28", 569, true},
+        {"button_hospb.png", 570, "27", 570, true}};
+    for (const auto& [answer, gold, event, goldLeft, stillIll] : cases) {
+        arrive(tired("57.9", gold));
+        EXPECT_TRUE(seesPicture("emote_2_1_4_1.png"));
+        game.skipEvents();
+        game.tap(answer);
+        EXPECT_EQ(whatHappens(), event);
+        EXPECT_EQ(saved().loadInt("gold"), goldLeft);
+        game.skipEvents();
+        game.tap("button_main_plan1.png");
+        game.tap("plan_week_1.png");
+        game.waitForButton("button_obj_c1.png");
+        EXPECT_EQ(findButton("button_obj_a1.png") == nullptr, stillIll);
+    }
+}
+
+TEST_F(Hub, TalkAndNapComeOnceAMonth) {
+    arrive(tired("30"));
+    game.tap("button_main_talk1.png");
+    game.wait(0.3f);
+    ASSERT_TRUE(Driver::frontEvent());
+    EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
+    game.skipEvents();
+    game.tap("button_main_rest1.png");
+    game.wait(0.1f);
+    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "0");
+
+    game.restart();
+    game.tap("button_continue.png");
+    game.waitForButton("button_main_plan1.png");
+    EXPECT_FALSE(findButton("button_main_talk1.png"));
+    EXPECT_FALSE(findButton("button_main_rest1.png"));
+    game.restore(9090);  // A video may end on a hub that has no rest button.
+    game.wait(0.3f);
+    EXPECT_TRUE(seesText("50"));
+}
+
+TEST_F(Hub, ThereIsAtMostOneMissionMarkAndNoneWithoutTheButton) {
+    arrive();
+    manager().missionReady = true;
+    game.step();
+    EXPECT_EQ(findPictures("point.png").size(), 1);
+    arrive([](Player& profile) {
+        for (int mission = 1; mission <= 17; ++mission) profile.nomoveTask.addOnce(mission);
+    });
+    manager().missionReady = true;
+    game.step();
+    EXPECT_FALSE(seesPicture("point.png"));
+}
+
+TEST_F(Hub, APoppedBubblePaysOnce) {
+    arrive();
+    game.wait(10);
+    const auto bubbles = findPictures(seesPicture("bg_bubble2.png") ? "bg_bubble2.png" : "bg_bubble3.png");
+    ASSERT_EQ(bubbles.size(), 1);
+    game.tap(*bubbles[0]);
+    game.tap(*bubbles[0]);
+    game.wait(2);
+    EXPECT_TRUE(seesText("3005"));
+}
+
+TEST_F(Hub, OnePanelClosesTheOtherAndATouchBesideClosesBoth) {
+    arrive();
+    game.tap("button_main_wardrobe1.png");
+    game.waitForButton("button_main_231.png");
+    game.tap("button_main_setup1.png");
+    game.tap("button_main_sound1.png");
+    EXPECT_FALSE(saved().loadBool("ismusic"));
+    EXPECT_FALSE(seesPicture("button_main_231.png"));
+    EXPECT_FALSE(findButton("btn_feather.png"));
+    game.tap(windowCentre());
+    game.waitForButton("button_main_talk1.png");
+    EXPECT_FALSE(seesPicture("button_main_menu1.png"));
+}
+
+TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
+    arrive([](Player& profile) {
+        profile.opinionDict.set("man3", 12);
+        profile.opinionDict.set("man6", 3);
+        profile.opinionDict.set("man4", -1);
+        profile.DataDict.set(Attribute::Iq, 1200);
+    });
+    game.tap("button_main_stat1.png");
+    for (int tap = 0; tap < 15; ++tap) game.tap("bg_statnew.png");
+    EXPECT_EQ(game.host().java.countCalls("c2d_redeem"), 1);
+    EXPECT_EQ(findPictures("stat_heart.png").size(), 6);
+    EXPECT_EQ(findPictures("stat_heart2.png").size(), 1);
+    EXPECT_FALSE(seesPicture("bg_statcha3.png"));
+    EXPECT_TRUE(seesPicture("bg_statcha4.png"));
+    EXPECT_TRUE(seesText("999"));
+    EXPECT_EQ(saved().loadMapSS("opinionDict")["man3"], "10");
+}
+
+}  // namespace

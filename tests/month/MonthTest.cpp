@@ -1,0 +1,136 @@
+#include "month/ExecuteLayer.h"
+#include "month/WeekRules.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// A game with a small reward table and no story events, so that every figure can be followed.
+class Month : public GameTest {
+protected:
+    void begin(const Driver::ProfileEdit& edit = {}) {
+        useTable("ios_en/csv/reward.csv", {"Rewards", "id;iq;energy;tired;coins", "1;10;;5;-100",
+                                           "2;20;;5;-150", "33;;3;12;40", "45;;;-30;"});
+        useTable("ios_en/csv/workbook.csv", {"None", "num"});
+        game.continueWith(edit);
+        game.waitForScreen("MainLayer");
+    }
+
+    void playToSummary(MonthPlan plan) {
+        Flight(game, {.plans = {{1, {plan}}}}).flyUntil([] { return seesPicture("sum_title.png"); });
+    }
+
+    /// Picks a box, and returns the coins that it held.
+    int pickGift() {
+        const int before = player().gold;
+        game.tap("blank.png");
+        game.tap("sum_pop_1.png");
+        game.tap("sum_gift_1.png");
+        return player().gold - before;
+    }
+};
+
+TEST_F(Month, GoldAndAttributesReachTheSaveFile) {
+    begin([](Player& profile) {
+        profile.classDictCount.set(Activity::Letters, 9);
+        profile.goldMultiple = 2;
+    });
+    playToSummary({Activity::Letters, Activity::Letters, Activity::Bakery, Activity::Bakery});
+    game.wait(1);
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"30", "6", "34", "170"}));
+    EXPECT_TRUE(seesPicture("sum_word_1.png"));
+    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    const int gift = pickGift();
+    game.tap("button_yes.png");
+
+    const ZelUserDefault file = saved();
+    EXPECT_EQ(file.loadInt("gold"), 3000 - 100 - 150 + 80 + 80 + gift);
+    EXPECT_EQ(file.loadInt("months"), 2);
+    EXPECT_EQ(file.loadMapSS("DataDict")["iq"], "30");
+    EXPECT_EQ(file.loadMapSS("DataDict")["energy"], "56");
+    EXPECT_EQ(file.loadMapSS("DataDict")["tired"], "34");
+    EXPECT_EQ(file.loadMapSS("classDictCount")["1"], "11");
+    EXPECT_EQ(file.loadMapSS("classDict")["1"], "2");
+    EXPECT_THAT(file.loadVectorString("lastMonthClass"), ElementsAre("1", "1", "33", "33"));
+    EXPECT_THAT(file.loadVectorString("eventArray"), testing::IsSupersetOf({"10301", "10033", "10133"}));
+    EXPECT_EQ(gift / 200 + file.loadMapSS("FeathersDict").size() + file.loadMapSS("PieceDict").size(), 1);
+}
+
+TEST_F(Month, ALessonThatCannotBePaidForIsAnIdleWeek) {
+    begin([](Player& profile) { profile.gold = 100; });
+    playToSummary({Activity::Letters, Activity::Letters, Activity::Letters, Activity::Rest});
+    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(player().timesDone(Activity::Letters), 1);
+    EXPECT_TRUE(player().hasSeen(10200)) << "the idle week has its own closing scene";
+    EXPECT_EQ(player().attribute(Attribute::Iq), 10);
+    EXPECT_EQ(player().attribute(Attribute::Tired), 0);
+    EXPECT_TRUE(seesPicture("sum_word_3.png"));
+}
+
+TEST_F(Month, AdvancesOnceHoweverFastItIsClosed) {
+    begin();
+    playToSummary({Activity::Rest, Activity::Rest, Activity::Rest, Activity::Rest});
+    pickGift();
+    for (const Point control : {touchPoint(game.waitForButton("button_yes.png")), windowCentre()}) {
+        director().input().touchBegan(control);
+        director().input().touchEnded(control);
+    }
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadInt("months"), 2);
+}
+
+TEST_F(Month, AListWithoutTheActivityLogsAnErrorAndTheWeekGoesOn) {
+    for (const char* list : {WeekList::First, WeekList::End})
+        useResource(weekListPath(list), "<plist><dict/></plist>");
+    begin();
+    playToSummary({Activity::Bakery, Activity::Bakery, Activity::Bakery, Activity::Bakery});
+    EXPECT_EQ(player().gold, 3160);
+    const auto errors = takeErrors();
+    ASSERT_EQ(errors.size(), 5);
+    EXPECT_THAT(errors[0], HasSubstr("FirstEvent.plist has no event for activity 33"));
+}
+
+TEST_F(Month, ThePlanNeedsFourWeeksAndKeepsLockedActivitiesOut) {
+    begin();
+    game.tap("button_main_plan1.png");
+    game.tap("plan_week_1.png");
+    game.tap("button_obj_b1.png");
+    game.tap("button_class_37b.png");
+    game.tap("button_gotit.png");
+    EXPECT_TRUE(manager().monthPlan.empty());
+    game.tap("button_class_35a.png");
+    game.tap("plan_btn_confirm.png");
+    game.step();
+    EXPECT_EQ(screenName(), "ScheduleLayer");
+    EXPECT_TRUE(seesPicture("sh_35.png"));
+    EXPECT_FALSE(findButton("plan_btn_same.png"));
+    game.tap("plan_week_2.png");
+    game.back();
+    game.back();
+    game.waitForScreen("MainLayer");
+}
+
+TEST_F(Month, AGameCanBeStoppedAfterAnyMonthAndContinued) {
+    for (int month = 0; month <= kLastYear * kMonthsPerYear; ++month) {
+        Flight flight(game);
+        flight.playMonths(month == 0 ? 0 : 1);
+        ASSERT_EQ((player().years - 1) * kMonthsPerYear + player().months - 1, month);
+        ASSERT_EQ(flight.ending != 0, player().isPastLastYear());
+        game.restart();
+    }
+}
+
+TEST(WeekRules, PromotionsAndLevels) {
+    const std::tuple<int, int, const char*> lists[] = {
+        {1, 0, "EndEvent"},   {1, 10, "runkup10"},  {29, 20, "runkup10"}, {1, 30, "runkup30"},
+        {35, 10, "EndEvent"}, {35, 30, "runkup30"}, {33, 30, "EndEvent"}, {45, 30, "EndEvent"}};
+    for (const auto& [activity, times, list] : lists)
+        EXPECT_STREQ(closingListOf(activity, times), list) << activity;
+    const std::array<int, 3> levels[] = {{1, 1, 2},  {4, 4, 4},  {1, 33, 1},
+                                         {1, 34, 2}, {2, 35, 2}, {4, 45, 5}};
+    for (const auto& [level, row, next] : levels) EXPECT_EQ(nextLevel(level, row), next) << row;
+}
+
+}  // namespace
