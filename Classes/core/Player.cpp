@@ -156,6 +156,7 @@ Player::Player() {
         return;
     }
     newWorld();
+    if (store().contains(kMusicSwitch)) return;  // Set on the title of an earlier run.
     store().saveBool(kMusicSwitch, true);
     store().saveBool(kEffectSwitch, true);
     store().flush();

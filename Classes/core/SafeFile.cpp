@@ -57,6 +57,8 @@ std::error_code syncFolderOf(const fs::path& path) {
 
 std::error_code replaceFile(const fs::path& path, std::string_view content, Durability durability) {
     const fs::path draft = path.string() + ".tmp";
+    std::error_code ignored;  // Writing reports a folder that is still missing.
+    fs::create_directories(path.parent_path(), ignored);
     std::error_code error = writeFile(draft, content, durability);
     if (!error) fs::rename(draft, path, error);
     if (error) {

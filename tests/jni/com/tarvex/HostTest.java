@@ -4,7 +4,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
-/** Starts the game from Java, drives it to the title and lets it quit, twice in one process. */
+/** Starts the game from Java, drives it to the title and lets it quit, again and again in one process. */
 public final class HostTest {
     static void check(boolean holds, String what) {
         if (!holds) throw new AssertionError(what + "; calls so far: " + Tarvex.calls);
@@ -40,5 +40,9 @@ public final class HostTest {
             }
             check(!Game.frame(0.1f), "the game has stopped");
         }
+
+        // A host may also exit without stopping the game.
+        check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts again");
+        play(2);
     }
 }

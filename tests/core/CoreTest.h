@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/ZelUserDefault.h"
+#include "engine/base/LogCapture.h"
+#include "engine/headless/HeadlessHost.h"
+#include "tests/support/ScratchFolder.h"
+
+/// A headless engine over two empty folders; each test writes the few resources that it needs.
+class CoreTest : public testing::Test {
+protected:
+    CoreTest();
+    ~CoreTest() override;
+
+    /// Writes "ios_en/csv/NAME.csv" from its lines, after a comment line, each with a line end.
+    void writeTable(const std::string& name, const std::vector<std::string>& lines) const;
+    void writeResource(const std::string& name, std::string_view bytes) const;
+
+    /// Forgets all that is only in memory, as the end of the process does.
+    static void restart();
+
+    std::string savePath() const { return (folder / "saves/ZUD_Default.bin").string(); }
+    /// The deciphered save file.
+    std::string savedJson() const;
+    void writeSave(std::string_view json) const;
+
+    static GameManager& game() { return *GameManager::shareGameManager(); }
+    static Player& player() { return *game().player; }
+    static ZelUserDefault& store() { return *ZelUserDefault::shared(); }
+
+    const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
+    LogCapture log;
+    std::optional<HeadlessHost> host;
+};
