@@ -9,10 +9,12 @@
 /// A check of the built resources, run for a daughter and a son at both ages. The family has the longest
 /// names that the naming form takes.
 class ContentTest : public GameTest, public testing::WithParamInterface<std::tuple<int, int>> {
+public:
+    /// The ids of all scripts that this child can read.
+    static std::set<int> scriptIds();
+
 protected:
     void SetUp() override;
 
-    /// The ids of all scripts that this child can read.
-    static std::set<int> scriptIds();
     static bool hasReward(std::string_view row) { return manager().rewardTable.contains(row); }
 };
