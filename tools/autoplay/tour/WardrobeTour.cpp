@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "avatar/PlayerSprite.h"
+#include "avatar/WardrobeLists.h"
+#include "pilots/WardrobePilot.h"
+#include "tour/Tour.h"
+
+namespace {
+
+void visitShelves(Driver& driver) {
+    driver.continueWith([](Player& player) {
+        player.gold = 1000;
+        player.PieceDict.set("piece_51", 4);
+        player.FeathersDict.set(Feather::White, 12);
+        player.FeathersDict.set(Feather::Blue, 3);
+    });
+    openShelf(driver, WardrobeCategory::Clothes);
+    shootAfter(driver, 1, "wardrobe-clothes");
+    tapItem(driver, 63);
+    shootAfter(driver, 1, "wardrobe-buy");
+    tapAndShoot(driver, "btn_confirm_s.png", "wardrobe-short");
+    driver.tap("button_gotit.png");
+    driver.tap("btn_cancel_s.png");
+    tapItem(driver, 51);
+    shootAfter(driver, 1, "wardrobe-scraps");
+    driver.back();
+
+    for (const auto& [category, name] : {std::pair{WardrobeCategory::Hair, "wardrobe-hair"},
+                                         {WardrobeCategory::Eyes, "wardrobe-eyes"},
+                                         {WardrobeCategory::HeadDress, "wardrobe-head-dresses"}}) {
+        openShelf(driver, category);
+        shootAfter(driver, 1, name);
+        driver.back();
+    }
+
+    openShelf(driver, WardrobeCategory::Wings);
+    tapItem(driver, 407);
+    shootAfter(driver, 1, "wardrobe-feathers");
+    driver.tap("btn_change.png");
+    shootAfter(driver, 4, "wardrobe-wings");
+}
+
+/// Shows each item that fits the child on a doll of its own, a screenful at a time.
+void tryEverythingOn(Driver& driver, const std::string& child) {
+    constexpr int kColumns = 4;
+    constexpr int kRows = 4;
+    constexpr float kScale = 0.29f;
+    const Size cell{windowSize().width / kColumns, windowSize().height / kRows};
+    const WardrobeLists lists(Driver::player().getAgeGroup());
+
+    std::vector<std::pair<const char*, int>> items;
+    for (const char* slot : {OutfitSlot::Clothes, OutfitSlot::HeadDress, OutfitSlot::Wing,
+                             OutfitSlot::HairTop, OutfitSlot::HairBack}) {
+        for (const Offer offer : {Offer::Normal, Offer::Piece, Offer::Wings, Offer::Iap}) {
+            for (const std::string& item : lists.items(slot, offer)) items.emplace_back(slot, toInt(item));
+        }
+    }
+    const int count = static_cast<int>(items.size());
+    for (int first = 0; first < count; first += kColumns * kRows) {
+        const auto room = make<Scene>();
+        room->add(Sprite::named("bg_general.png"), windowCentre());
+        for (int place = 0; place < std::min(kColumns * kRows, count - first); ++place) {
+            PlayerSprite* doll = room->add(PlayerSprite::ofChild(Emote::Smile, false),
+                                           {(place % kColumns + 0.5f) * cell.width,
+                                            windowSize().height - (place / kColumns + 0.55f) * cell.height});
+            doll->setScale(kScale);
+            doll->setPartWithID(items[first + place].first, items[first + place].second);
+        }
+        driver.host().show(room);
+        driver.shot(fmt::format("fitting-{}-{:03}", child, first));
+    }
+}
+
+const TourLeg wardrobe("wardrobe", visitShelves);
+
+const TourLeg fitting("fitting", [](Driver& driver) {
+    for (const int sex : {kFemale, kMale}) {
+        for (const int age : {12, 14}) {
+            driver.continueWith([=](Player& player) {
+                player.childSex = sex;
+                player.age = age;
+            });
+            driver.waitForScreen("MainLayer");
+            tryEverythingOn(driver, fmt::format("{}{}", sex == kMale ? "boy" : "girl", age));
+        }
+    }
+});
+
+}  // namespace
