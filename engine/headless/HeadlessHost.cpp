@@ -20,7 +20,10 @@ long framesIn(float seconds) {
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : clock(options.unixTime),
       screen_(std::make_unique<SoftwareScreen>(options.frameSize)),
-      director_({*screen_, audio, clock, http, java, options.resourceFolder, options.writableFolder}) {}
+      afterStep_(options.spectator.afterStep),
+      director_({options.spectator.screen ? *options.spectator.screen : *screen_,
+                 options.spectator.audio ? *options.spectator.audio : audio, clock, http, java,
+                 options.resourceFolder, options.writableFolder}) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -38,6 +41,7 @@ void HeadlessHost::show(Ref<Scene> scene) {
 void HeadlessHost::step() {
     clock.advance(director_.frameInterval());
     director_.step(director_.frameInterval());
+    if (afterStep_) afterStep_();
 }
 
 void HeadlessHost::run(float seconds) {

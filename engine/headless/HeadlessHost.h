@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +16,17 @@
 
 namespace engine {
 
+class Screen;
 class SoftwareScreen;
 struct Bitmap;
+
+/// Someone who watches a headless run on real devices. These must outlive the host.
+struct Spectator {
+    Screen* screen = nullptr;
+    Audio* audio = nullptr;
+    /// The host draws nothing by itself; this may.
+    std::function<void()> afterStep;
+};
 
 struct HeadlessOptions {
     std::string resourceFolder;
@@ -24,6 +34,7 @@ struct HeadlessOptions {
     /// In pixels. It is also the design size until the application sets another.
     Size frameSize{640, 960};
     std::int64_t unixTime = 1'700'000'000;
+    Spectator spectator;
 };
 
 /// Runs a game with no display, sound card or network, on a virtual clock, so that a run repeats exactly.
@@ -50,7 +61,7 @@ public:
     void back() { pressKey(Key::Back); }
     void type(std::string_view text);
 
-    /// Draws the present frame.
+    /// Draws the present frame. Not for a run on a spectator's screen.
     const Bitmap& render();
     /// Draws the present frame into a PNG file.
     bool screenshot(const std::string& path);
@@ -62,6 +73,7 @@ public:
 
 private:
     std::unique_ptr<SoftwareScreen> screen_;
+    std::function<void()> afterStep_;
     Director director_;
 };
 

@@ -29,7 +29,8 @@ void Driver::launch() {
     headless = std::make_unique<HeadlessHost>(HeadlessOptions{.resourceFolder = settings.resourceFolder,
                                                               .writableFolder = settings.saveFolder,
                                                               .frameSize = settings.frameSize,
-                                                              .unixTime = settings.unixTime});
+                                                              .unixTime = settings.unixTime,
+                                                              .spectator = settings.spectator});
     java = std::make_unique<DesktopJava>();
     host().java.fallback = java.get();
     host().http.server = [this](const HttpRequest&) {
@@ -137,6 +138,7 @@ void Driver::skipEvents(int option) {
 }
 
 void Driver::shot(const std::string& name) {
+    if (settings.spectator.screen) return;
     std::filesystem::path file = std::filesystem::path(settings.shotFolder) / name;
     file.replace_extension(".png");
     std::filesystem::create_directories(file.parent_path());

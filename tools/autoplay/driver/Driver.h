@@ -28,6 +28,8 @@ struct DriverOptions {
     Size frameSize{640, 960};
     std::int64_t unixTime = 1'700'000'000;
     int seed = 0;
+    /// A run on a spectator's screen takes no screenshots.
+    Spectator spectator;
 };
 
 /// Runs the real game headless, with the desktop's Java side, and acts on it as a player does. Whatever waits

@@ -1,0 +1,55 @@
+#include "tools/bench/Figures.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+double memoryInStatus(std::string_view label) {
+    constexpr double kKibPerMib = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(label)) return std::stod(line.substr(label.size())) / kKibPerMib;
+    }
+    throw std::runtime_error("this system does not tell a process's memory");
+}
+
+}  // namespace
+
+void printFigures(const Figures& figures) {
+    for (const auto& [name, value] : figures) fmt::print("{} {}\n", name, value);
+}
+
+Figures figuresOf(const std::string& command) {
+    std::FILE* output = popen(command.c_str(), "r");
+    if (!output) throw std::runtime_error("cannot run " + command);
+    Figures figures;
+    char name[128];
+    for (double value = 0; std::fscanf(output, "%127s %lf", name, &value) == 2;) figures[name] = value;
+    if (pclose(output) != 0) throw std::runtime_error("failed: " + command);
+    return figures;
+}
+
+double millisecondsNow() {
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(sinceBoot).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(std::max(std::ceil(share * samples.size()), 1.0)) - 1);
+}
+
+double residentMemory() {
+    return memoryInStatus("VmRSS:");
+}
+
+double peakMemory() {
+    return memoryInStatus("VmHWM:");
+}

@@ -1,0 +1,63 @@
+#include "tools/bench/Trials.h"
+
+#include "app/GameApp.h"
+#include "desktop/DesktopHttp.h"
+#include "desktop/Folders.h"
+#include "desktop/java/DesktopJava.h"
+#include "driver/Flight.h"
+#include "engine/sdl/Devices.h"
+#include "engine/sdl/WindowHost.h"
+#include "tools/bench/FrameTimer.h"
+#include "tour/Tour.h"
+
+namespace {
+
+constexpr const char* kTitle = "Five Springs benchmark";
+constexpr int kEarlyMonth = 12;
+constexpr int kLastMonth = 60;
+
+/// Memory is read at the hub, as each of the two months begins.
+Figures playForMemory(Driver& driver) {
+    Figures memory;
+    Flight flight(driver);
+    flight.playMonths(kEarlyMonth - 1);
+    memory["month12"] = residentMemory();
+    flight.playMonths(kLastMonth - kEarlyMonth);
+    memory["month60"] = residentMemory();
+    flight.playToEnd();
+    memory["peak"] = peakMemory();
+    return memory;
+}
+
+}  // namespace
+
+Figures timeStart(const std::string& saveFolder) {
+    DesktopHttp http;
+    DesktopJava java;
+    const auto host = WindowHost::open(
+        {kTitle, resourceFolder(), saveFolder, kBenchWindow, /*waitsForDisplay=*/false}, http, java);
+    if (!host || !host->launch(std::make_unique<GameApp>())) throw Stuck("the game did not start");
+    host->playFrame(0);
+    return {{"firstFrameAt", millisecondsNow()}};
+}
+
+Figures watchGame(const std::string& saveFolder) {
+    const auto screen = openWindow(kTitle, kBenchWindow);
+    if (!screen) throw Stuck("the game did not start");
+    const auto sound = openSound(resourceFolder());
+    FrameTimer timer;
+    Driver driver(
+        {.saveFolder = saveFolder, .spectator = {screen.get(), sound.get(), [&] { timer.showFrame(); }}});
+    Figures figures = playForMemory(driver);
+    TourLeg::walkAll(driver, "");
+    figures.merge(timer.figures());
+    return figures;
+}
+
+Figures raceGame(const std::string& saveFolder) {
+    const double start = millisecondsNow();
+    Driver driver({.saveFolder = saveFolder});
+    Flight(driver).playToEnd();
+    return {{"played", 1000.0 * driver.frames() * director().frameInterval()},
+            {"taken", millisecondsNow() - start}};
+}
