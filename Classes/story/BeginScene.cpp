@@ -14,14 +14,13 @@ namespace {
 
 constexpr Colour kSky{150, 210, 255};
 constexpr int kPetalsZ = 10;
+constexpr int kPopUpZ = kPetalsZ + 1;
 constexpr int kSettingsZ = 100;
 
 constexpr int kNewGameText = 1;
 constexpr int kHeadingText = 2;
 constexpr int kQuitText = 3;
-constexpr Point kHeadingPlace{274, 314};
 constexpr Size kHeadingBox{195, 65};
-constexpr Point kQuestionPlace{274, 210};
 
 /// Where the small buttons stand. One without a place stays on the bottom-left corner.
 struct BottomRow {
@@ -110,7 +109,7 @@ void BeginScene::addLogo() {
 
 Sprite& BeginScene::ask(ScreenId question, const std::string& confirmPicture, MenuItem::Callback onConfirm) {
     gameManager->screenId = question;
-    openQuestion = add(make<PopUp>());
+    openQuestion = add(make<PopUp>(), kPopUpZ);
     openQuestion->raisePanel();
     openQuestion->addButton("button_cancel.png", PopUp::kLeftButton, [this] { deletNewGameAlert(); });
     openQuestion->addButton(confirmPicture, PopUp::kRightButton, std::move(onConfirm));
@@ -124,8 +123,8 @@ void BeginScene::functionBegin() {
         return director().replaceScene(CGlayer::scene());
     }
     Sprite& panel = ask(ScreenId::NewGameQuestion, "button_yes.png", [this] { newGamebegan(); });
-    panel.add(boldLabel(KaPoint::RB(kHeadingText), 40, Colours::Orange, kHeadingBox), kHeadingPlace);
-    panel.add(boldLabel(KaPoint::RB(kNewGameText), 32, Colours::Cream, {330, 150}), kQuestionPlace);
+    panel.add(boldLabel(KaPoint::RB(kHeadingText), 40, Colours::Orange, kHeadingBox), PopUp::kHeading);
+    panel.add(boldLabel(KaPoint::RB(kNewGameText), 32, Colours::Cream, {330, 150}), PopUp::kText);
 }
 
 void BeginScene::newGamebegan() {
@@ -168,7 +167,7 @@ void BeginScene::funcitonSet() {
 }
 
 void BeginScene::functionabout() {
-    aboutPanel = add(make<PopUp>(KaPoint::LP("bg_pop_3.png")));
+    aboutPanel = add(make<PopUp>(KaPoint::LP("bg_pop_3.png")), kPopUpZ);
     aboutPanel->raisePanel();
     aboutPanel->addButton("btn_confirm.png", {aboutPanel->panel->middle().x, 94},
                           [this] { functionQuitAbout(); });
@@ -195,9 +194,8 @@ bool BeginScene::asksBeforeQuitting() const {
 void BeginScene::back() {
     if (!asksBeforeQuitting()) return endGame();
     Sprite& panel = ask(ScreenId::QuitQuestion, "btn_confirm.png", [this] { endGame(); });
-    panel.add(boldLabel(KaPoint::RB(kHeadingText), 40, Colours::Cream, kHeadingBox), kHeadingPlace);
-    panel.add(boldLabel(KaPoint::RB(kQuitText), 36, Colours::Orange, {303, 108}, Align::Left),
-              kQuestionPlace);
+    panel.add(boldLabel(KaPoint::RB(kHeadingText), 40, Colours::Cream, kHeadingBox), PopUp::kHeading);
+    panel.add(boldLabel(KaPoint::RB(kQuitText), 36, Colours::Orange, {303, 108}, Align::Left), PopUp::kText);
 }
 
 void BeginScene::endGame() {

@@ -3,6 +3,8 @@
 #include "core/Screens.h"
 #include "story/Appear.h"
 #include "story/createIdentityScene.h"
+#include "widgets/Buttons.h"
+#include "widgets/Jolt.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int kBoyTag = 1;
 constexpr int kGirlTag = 2;
 constexpr Point kBoyPlace{220, 556};
 constexpr Point kGirlPlace{552, 556};
-constexpr Rect kTouchArea{0, 0, 258, 580};
+constexpr Size kTouchArea{258, 580};
 constexpr int kSparksY = 248;
 
 constexpr float kPanSeconds = 33;
@@ -96,8 +98,7 @@ void CGlayer::addChoiceMenu() {
     choiceMenu = background->add(make<Menu>());
     choiceMenu->setEnabled(false);
     for (const auto& [tag, position] : {std::pair(kBoyTag, kBoyPlace), std::pair(kGirlTag, kGirlPlace)}) {
-        auto area = make<MenuItem>(Sprite::fromFile("blank.png", kTouchArea),
-                                   [this](MenuItem& sender) { functionSelect(sender); });
+        auto area = invisibleButton(kTouchArea, [this](MenuItem& sender) { functionSelect(sender); });
         choiceMenu->add(area, position)->setTag(tag);
     }
     fadingList.push_back(choiceMenu);
@@ -138,11 +139,7 @@ void CGlayer::functionSelect(const MenuItem& sender) {
 }
 
 void CGlayer::callfunc5() {
-    constexpr float kJolt = 0.1f;
-    appear(*this, "map/bg_19.jpg", windowCentre(),
-           sequence(together(fadeIn(kJolt), scaleTo(kJolt, 1.1f)), moveBy(kJolt, {0, -30}),
-                    moveBy(kJolt, {0, 20}), moveBy(kJolt, {0, -10}), moveBy(kJolt, {0, 20}),
-                    scaleTo(kJolt, 1), call([this] { callfunc6(); })));
+    appear(*this, "map/bg_19.jpg", windowCentre(), sequence(jolt(), call([this] { callfunc6(); })));
 }
 
 void CGlayer::callfunc6() {

@@ -28,7 +28,13 @@ constexpr TabLook kTabLooks[] = {{"event", {128, 80}}, {"ending", {314, 80}}, {"
 
 constexpr int kColumns = 3;
 constexpr Size kListView{640, 604};
-constexpr Point kThumbnailMiddle{80, 80};
+constexpr int kThumbnailSide = 160;
+constexpr Point kThumbnailMiddle{kThumbnailSide / 2, kThumbnailSide / 2};
+constexpr int kFirstColumnX = 128;
+constexpr int kColumnPitch = 192;
+constexpr int kRowPitch = 180;
+/// What each full row adds to the list's length; a little more than it takes up.
+constexpr int kRoomPerRow = 192;
 constexpr float kZoomSeconds = 0.5f;
 
 constexpr int kSecretHeadingText = 6;
@@ -70,14 +76,14 @@ void PhotoAlbumLayer::addTabs() {
 }
 
 void PhotoAlbumLayer::addBlocker() {
-    addButton(*albumPanel, make<MenuItem>(Sprite::fromFile("blank.png", {0, 0, 624, 300})), {316, -10},
-              kControlsZ, Priority::OverPopUp);
+    addButton(*albumPanel, invisibleButton({624, 300}), {316, -10}, kControlsZ, Priority::OverPopUp);
 }
 
 void PhotoAlbumLayer::loadImageArray() {
     const auto fill = [](Tab& tab, const std::string& list, const TextList& unlocked) {
-        for (const std::string& id : propertyList(list).texts())
+        for (const std::string& id : propertyList(list).texts()) {
             tab.photos.push_back({id, unlocked.contains(id)});
+        }
     };
     fill(tabs[Events], "data/photoEventArray.plist", player->photoeventArray);
     fill(tabs[Endings], "data/photoEndArray.plist", player->photoEndArray);
@@ -90,11 +96,12 @@ void PhotoAlbumLayer::onPhotoAlbum(int tab) {
 
     const std::vector<Photo>& photos = tabs[tab].photos;
     const int count = static_cast<int>(photos.size());
-    const int height = 192 * (count / kColumns) + 160;
+    const int height = kRoomPerRow * (count / kColumns) + kThumbnailSide;
     if (photoScroll) photoScroll->remove();
     photoScroll = albumPanel->add(KaScrollview::createList(kListView, height), {albumPanel->middle().x, 436});
     for (int index = 0; index < count; ++index) {
-        const Point position{128 + 192 * (index % kColumns), height - 80 - 180 * (index / kColumns)};
+        const Point position{kFirstColumnX + kColumnPitch * (index % kColumns),
+                             height - kThumbnailSide / 2 - kRowPitch * (index / kColumns)};
         addListButton(*photoScroll->content(), makeThumbnail(photos[index]), position);
     }
 }
@@ -112,8 +119,9 @@ Ref<MenuItem> PhotoAlbumLayer::makeThumbnail(const Photo& photo) {
                                 [this](MenuItem& sender) { onBigPhoto(sender); });
     thumbnail->setTag(photo.unlocked || isEnding ? toInt(photo.id) : 0);
     if (photo.unlocked) thumbnail->add(Sprite::fromFrame("album_frame.png"), kThumbnailMiddle);
-    if (isEnding)
+    if (isEnding) {
         thumbnail->add(Sprite::fromFrame(fmt::format("cg_word_{}.png", photo.id)), kThumbnailMiddle);
+    }
     return thumbnail;
 }
 
@@ -173,7 +181,8 @@ void PhotoAlbumLayer::showPhoto(int id) {
     picture->setScale(0);
     picture->setOpacity(0);
     picture->run(together(scaleTo(kZoomSeconds, 1), fadeIn(kZoomSeconds)));
-    bigPhotoMenu = addButton(*this, picture, windowCentre(), kFrontZ);
+    // The picture hides the tabs and the list, so it is asked before them.
+    bigPhotoMenu = addButton(*this, picture, windowCentre(), kFrontZ, Priority::List);
 
     const float middleX = picture->middle().x;
     Menu* menu = picture->add(make<Menu>(Priority::List));

@@ -17,14 +17,6 @@ bool SetLayer::init() {
     return true;
 }
 
-void SetLayer::onEnter() {
-    logDebug("on enter called");
-}
-
-void SetLayer::onExit() {
-    logDebug("on exit called");
-}
-
 void SetLayer::gocredit() {
     click();
     gameManager->bridge->c2d_goContact();

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "core/girlsObject.h"
+#include "widgets/Traced.h"
 
 inline constexpr char kTitleBackground[] = "start_bg.jpg";
 
 /// The settings panel, which covers the title and takes every touch.
-class SetLayer : public ColourLayer, public girlsObject {
+class SetLayer : public Traced<ColourLayer>, public girlsObject {
 public:
-    SetLayer() : ColourLayer({0, 0, 0, 0}) {}
+    SetLayer() : Traced(Colour{0, 0, 0, 0}) {}
 
     bool init() override;
+    bool onTouchBegan(const Touch&) override { return true; }
     void keyBackClicked() override;
 
 private:
-    void onEnter() override;
-    void onExit() override;
-
     /// Opens the contact page.
     void gocredit();
     /// Closes the panel.

@@ -31,6 +31,10 @@ public:
     MenuItem* addClosingButton(const std::string& picture, Point position,
                                std::function<void()> onClose = {});
 
+    // The usual places of the heading and of the text under it.
+    static constexpr Point kHeading{274, 314};
+    static constexpr Point kText{274, 210};
+
     // The usual places of buttons on the panel: one alone, or a pair.
     Point middleButton() const { return {panel->middle().x, kButtonRow}; }
     static constexpr int kButtonRow = 88;

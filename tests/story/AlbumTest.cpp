@@ -53,6 +53,16 @@ TEST_F(Album, ShowsAnUnlockedEndingAndPaysForItsFirstShare) {
     game.waitForScreen("BeginScene");
 }
 
+TEST_F(Album, ATapOnTheFullPictureNeverReachesTheTabsBehindIt) {
+    const Node& tab = *findPictures("button_album_event2.png").front();
+    game.tap("cg_99001s.png");
+    game.wait(1);
+    game.tap(tab);
+    game.wait(1);
+    EXPECT_FALSE(seesPicture("cg_99001.jpg"));
+    EXPECT_TRUE(seesPicture("cg_99001s.png"));
+}
+
 TEST_F(Album, WordsALockedEndingUnlessItIsSecret) {
     game.tap("button_album_g.png", 0);
     game.waitForButton("button_gotit.png");
