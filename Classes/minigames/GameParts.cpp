@@ -35,6 +35,11 @@ Sprite* showResultPanel(Node& screen) {
     return panel;
 }
 
+Point gridOffset(int index, int columns, Size pitch) {
+    const int row = index / columns;
+    return {static_cast<float>(index % columns) * pitch.width, static_cast<float>(-row) * pitch.height};
+}
+
 Action pulse(float secondsEachWay, float scale) {
     return forever(sequence(scaleTo(secondsEachWay, scale + 0.1f), scaleTo(secondsEachWay, scale)));
 }

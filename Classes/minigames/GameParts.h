@@ -16,5 +16,8 @@ void showRules(Node& screen, const std::string& picture, std::function<void()> o
 /// Springs open the panel that congratulates on a yearly game, and returns it to be filled.
 Sprite* showResultPanel(Node& screen);
 
+/// The offset of entry `index` in a grid that is filled row by row from the top.
+Point gridOffset(int index, int columns, Size pitch);
+
 /// Swells by a tenth and settles to `scale`, again and again.
 Action pulse(float secondsEachWay, float scale);

@@ -126,7 +126,7 @@ TEST_F(GiftGameTest, GrantsEveryKnownKeyButShowsOnlyOnePieceOnEitherSide) {
     gifts.grant(player());
 
     EXPECT_THAT(gifts.tally(), ElementsAre("2:2", "0", "0", "4", "0", "0"));
-    EXPECT_EQ(player().PieceDict, (TextDict{{"piece_53", "2"}, {"piece_55", "4"}, {"piece_56", "2"}}));
+    EXPECT_EQ(player().PieceDict, (TextDict{{"piece_55", "4"}, {"piece_56", "2"}, {"piece_53", "2"}}));
     EXPECT_EQ(player().FeathersDict, (TextDict{{"blue", "4"}}));
 }
 

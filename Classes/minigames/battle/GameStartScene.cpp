@@ -15,8 +15,12 @@ constexpr int kEventZ = 100;
 bool GameStartScene::init() {
     gameManager->audio->stopMusic();
     addBackground(*this, playMonsterScene::kBackground);
-    showTitleCard(*this, "class_41s.png", [this] { functionEventback(); });
+    calltitle();
     return true;
+}
+
+void GameStartScene::calltitle() {
+    showTitleCard(*this, "class_41s.png", [this] { functionEventback(); });
 }
 
 void GameStartScene::functionEventback() {

@@ -12,6 +12,8 @@ public:
     void onEventFin(ScriptedEvent& event) override;
 
 private:
+    /// Sends the title card across the screen.
+    void calltitle();
     /// Shows the rules once the title card has gone.
     void functionEventback();
     /// The tap on the rules.

@@ -6,6 +6,7 @@
 #include "core/Screens.h"
 #include "widgets/Backdrop.h"
 #include "widgets/Buttons.h"
+#include "widgets/Jolt.h"
 #include "widgets/Labels.h"
 
 namespace {
@@ -50,11 +51,6 @@ Point beyondRight(const Node& node, float y) {
 /// A point of a node, in fractions of its size.
 Point within(const Node& node, float across, float up) {
     return {node.width() * across, node.height() * up};
-}
-
-Action lunge() {
-    return sequence(together(fadeIn(0.1f), scaleTo(0.1f, 1.1f)), moveBy(0.1f, {0, -30}),
-                    moveBy(0.1f, {0, 20}), moveBy(0.1f, {0, -10}), moveBy(0.1f, {0, 20}), scaleTo(0.1f, 1));
 }
 
 }  // namespace
@@ -130,7 +126,7 @@ void playMonsterScene::addChildPanel() {
 
 void playMonsterScene::intsetData() {
     const Monster& monster = battle->monster;
-    monsterPicture->setFile(fmt::format("explore_monster{}.png", battle->monsterNum));
+    monsterPicture->setFile(fmt::format("explore_monster{}.png", getMonsterNum()));
     monsterName->setText(monster.name);
     monsterGauge->bar->setPercent(100);
     monsterGauge->showFigures(monster);
@@ -182,10 +178,12 @@ void playMonsterScene::nextGuide() {
     guideLabel->setText(bufguide[guideIndex]);
     guideLabel->setVisible(false);
     guidePanel->setOpacity(0);
-    guidePanel->run(sequence(wait(0.3f), fadeIn(0.3f), call([this] {
-                                 guideLabel->setVisible(true);
-                                 guideWaiting = true;
-                             })));
+    guidePanel->run(sequence(wait(0.3f), fadeIn(0.3f), call([this] { guideCallback(); })));
+}
+
+void playMonsterScene::guideCallback() {
+    guideLabel->setVisible(true);
+    guideWaiting = true;
 }
 
 // The child's turn.
@@ -274,7 +272,7 @@ void playMonsterScene::attacPlayAction() {
     }
     hitFlash->setVisible(true);
     hitFlash->setOpacity(100);
-    monsterPicture->run(lunge());
+    monsterPicture->run(jolt());
     childGauge->bar->setVisible(false);
     childHitBar->setVisible(true);
     childHitBar->run(sequence(fillTo(0.3f, static_cast<float>(child.healthPercent())),
@@ -299,7 +297,7 @@ void playMonsterScene::attacPlayCallback() {
 void playMonsterScene::showDie() {
     monsterPicture->setOpacity(0);
     add(Sprite::named("monster_03.png"), monsterPicture->position(), kFlashZ)
-        ->run(sequence(wait(0.5f), together(fadeOut(1), moveBy(1, {0, 900})), wait(0.8f),
+        ->run(sequence(wait(0.5f), together(fadeOut(1), moveBy(1, KaPoint::spIOS1(0, 900))), wait(0.8f),
                        call([this] { jsShow(); }), removeSelf()));
     monsterPanel->run(moveBy(0.3f, {-windowCentre().x - monsterPanel->width(), 0}));
 }
@@ -309,7 +307,7 @@ void playMonsterScene::jsShow() {
     monsterGauge->showFigures(battle->monster);
     killPopUp = addNotice();
     killPopUp->add(Sprite::named("explore_pop_title.png"), within(*killPopUp, 0.5f, 0.7f));
-    killPopUp->add(digits(battle->monster.coins, kAttackDigits, kRight), within(*killPopUp, 0.5f, 0.445f));
+    killPopUp->add(digits(getCoinNum(), kAttackDigits, kRight), within(*killPopUp, 0.5f, 0.445f));
     killPopUp->add(plainLabel("  coins", 28, kRed), within(*killPopUp, 0.55f, 0.45f));
 }
 

@@ -24,6 +24,10 @@ public:
     void onEventFin(ScriptedEvent& event) override;
 
 private:
+    /// The present monster's number, from 1, and what it pays.
+    int getMonsterNum() const { return battle->monsterNum; }
+    int getCoinNum() const { return battle->monster.coins; }
+
     void addScenery();
     void addStrip();
     void addMonster();
@@ -35,6 +39,8 @@ private:
     /// Opens the tutorial.
     void insetGuide();
     void nextGuide();
+    /// Shows the tutorial's next text, once its panel is back.
+    void guideCallback();
 
     /// Sends a banner across the screen, and calls back `pause` seconds after it has gone.
     void announce(const std::string& picture, float pause, std::function<void()> then);

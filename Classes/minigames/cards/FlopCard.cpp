@@ -14,7 +14,11 @@ FlopCard::FlopCard(DealtCard dealt)
       front(add(Sprite::named("card_btn_front.png"))),
       back(add(Sprite::named("card_btn_back.png"))) {
     front->setVisible(false);
-    front->add(Sprite::named(prizePicture(face.kind)), {72, 104});
+    setCardType(face.kind);
+}
+
+void FlopCard::setCardType(const std::string& kind) {
+    front->add(Sprite::named(prizePicture(kind)), {72, 104});
     front->add(boldLabel(face.name, 20, Colour::white, {150, 200}, Align::Centre, VerticalAlign::Centre),
                {72, 28});
 }

@@ -17,6 +17,9 @@ public:
     const DealtCard face;
 
 private:
+    /// Puts the picture of a kind of prize on the front, above the card's name.
+    void setCardType(const std::string& kind);
+
     Sprite* const front;
     Sprite* const back;
     bool opened = false;

@@ -18,12 +18,6 @@ constexpr int kIntroZ = 100;
 constexpr std::size_t kPair = 2;
 constexpr float kLookingSeconds = 1;
 
-/// The offset of entry `index` in a grid that is filled row by row from the top.
-Point gridOffset(int index, int columns, Size pitch) {
-    const int row = index / columns;
-    return {static_cast<float>(index % columns) * pitch.width, static_cast<float>(-row) * pitch.height};
-}
-
 }  // namespace
 
 bool FlopGameLayer::init() {
@@ -49,17 +43,20 @@ void FlopGameLayer::initGame() {
 
 void FlopGameLayer::initCardUI() {
     for (const DealtCard& card : dealCards(gameManager->pieceRows, gameRandom())) {
-        const Point place = Point(156, 724) + gridOffset(card.place, 4, {152, 176});
-        table.push_back(background->add(make<FlopCard>(card), place));
+        table.push_back(produceCard(card));
     }
     if (table.empty()) onCloseCallBack();
+}
+
+FlopCard* FlopGameLayer::produceCard(const DealtCard& card) {
+    return background->add(make<FlopCard>(card), Point(156, 724) + gridOffset(card.place, 4, {152, 176}));
 }
 
 bool FlopGameLayer::onTouchBegan(const Touch& touch) {
     if (introLayer) {
         std::exchange(introLayer, nullptr)->remove();
         initCardUI();
-        flashArm();
+        pulseSideToPlay();
         return true;
     }
     if (busy) return false;
@@ -92,8 +89,6 @@ void FlopGameLayer::addTipsArm() {
     turnBack();
     after(0.5f, [this] {
         playersTurn = !playersTurn;
-        playEffect(Effect::Fanfare);
-        if (playersTurn) logDebug("player icon flash,play effect33");
         flashArm();
         checkWhoesTurn();
     });
@@ -104,6 +99,12 @@ void FlopGameLayer::turnBack() {
 }
 
 void FlopGameLayer::flashArm() {
+    playEffect(Effect::Fanfare);
+    pulseSideToPlay();
+    if (playersTurn) logDebug("player icon flash,play effect33");
+}
+
+void FlopGameLayer::pulseSideToPlay() {
     playerSide.icon->stopActions();
     opponentSide.icon->stopActions();
     sideToPlay().icon->run(pulse(0.5f, sideToPlay().iconScale));

@@ -30,6 +30,8 @@ private:
     void initGame();
     /// Deals the cards.
     void initCardUI();
+    /// Lays a card on its place, face down.
+    FlopCard* produceCard(const DealtCard& card);
     Side& sideToPlay() { return playersTurn ? playerSide : opponentSide; }
 
     /// Turns a card up as the first or the second choice.
@@ -38,8 +40,9 @@ private:
     void addTipsArm();
     /// Turns both face down again.
     void turnBack();
-    /// Makes the icon of the side to play pulse.
+    /// Announces that the turn has passed.
     void flashArm();
+    void pulseSideToPlay();
     /// Starts the next move, or ends the game.
     void checkWhoesTurn();
     /// Takes the chosen pair off the table.

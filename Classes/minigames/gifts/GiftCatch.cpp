@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kPieces[] = {"piece_53", "piece_54", "piece_55", "piece_56"};
+constexpr const char* kDaughtersPieces[] = {"piece_53", "piece_54"};
+constexpr const char* kSonsPieces[] = {"piece_55", "piece_56"};
 
 }  // namespace
 
@@ -28,20 +29,22 @@ std::string GiftCatch::drawKey(engine::Random& random) const {
 }
 
 void GiftCatch::grant(Player& player) const {
-    for (const std::string& key : caught.keys()) {
-        if (isPiece(key) || key == kCoinsPrize || isFeatherPrize(key)) {
-            grantPrize(player, key, caught.integer(key));
-        }
-    }
+    const auto grantIfCaught = [&](const char* key) {
+        if (caught.contains(key)) grantPrize(player, key, caught.integer(key));
+    };
+    std::ranges::for_each(kSonsPieces, grantIfCaught);
+    std::ranges::for_each(kDaughtersPieces, grantIfCaught);
+    grantIfCaught(kCoinsPrize);
+    std::ranges::for_each(kFeatherPrizes, grantIfCaught);
 }
 
 std::vector<std::string> GiftCatch::tally() const {
-    const auto either = [this](const char* first, const char* second) {
-        return caught.integer(caught.contains(first) ? first : second);
+    const auto either = [this](int piece) {
+        return caught.integer(caught.contains(kDaughtersPieces[piece]) ? kDaughtersPieces[piece]
+                                                                       : kSonsPieces[piece]);
     };
-    std::vector figures = {
-        fmt::format("{}:{}", either(kPieces[0], kPieces[2]), either(kPieces[1], kPieces[3])),
-        std::to_string(caught.integer(kCoinsPrize))};
+    std::vector figures = {fmt::format("{}:{}", either(0), either(1)),
+                           std::to_string(caught.integer(kCoinsPrize))};
     for (const char* colour : kFeatherPrizes) figures.push_back(std::to_string(caught.integer(colour)));
     return figures;
 }
@@ -51,5 +54,5 @@ std::string GiftCatch::caughtPicture(const std::string& key) {
 }
 
 bool GiftCatch::isPiece(const std::string& key) {
-    return std::ranges::find(kPieces, key) != std::end(kPieces);
+    return std::ranges::count(kDaughtersPieces, key) + std::ranges::count(kSonsPieces, key) > 0;
 }

@@ -22,7 +22,7 @@ GiftCatch readGifts(const std::string& file) {
 }  // namespace
 
 christmasGift::christmasGift()
-    : ColourLayer(Colours::Veil), gifts(readGifts(gameManager->AddBoy(kGiftTableFile))) {}
+    : Traced(Colours::Veil), gifts(readGifts(gameManager->AddBoy(kGiftTableFile))) {}
 
 bool christmasGift::init() {
     enableTouch(Priority::Screen);
@@ -37,39 +37,28 @@ bool christmasGift::init() {
     return true;
 }
 
-void christmasGift::onEnter() {
-    logDebug("on enter called");
-}
-
-void christmasGift::onExit() {
-    logDebug("on exit called");
-}
-
-bool christmasGift::onTouchBegan(const Touch&) {
-    logDebug("touch began");
-    return true;
-}
-
 void christmasGift::functionbegan() {
-    addFigure();
-    giftsMenu = background->add(make<Menu>(), kGiftsZ);
+    intibegan();
     every(0.5f, [this] { timeUpdate(); });
     every(1, [this] { gameendUpdate(); });
     countdown = background->add(digits(secondsLeft, Digits::Good), {626, 160});
     playMusic(Music::Winter);
 }
 
-void christmasGift::addFigure() {
+void christmasGift::intibegan() {
     const Point left{-100, kFlightY};
     const Point right{windowSize().width + 200, kFlightY};
     const auto turn = [this] { figure->setFlippedX(!figure->isFlippedX()); };
     figure = background->add(Sprite::named("christmas/gift0.png"), right, kFigureZ);
     figure->run(forever(sequence(moveTo(2.5f, left), call(turn), moveTo(2.5f, right), call(turn))));
+    giftsMenu = background->add(make<Menu>(), kGiftsZ);
 }
 
 void christmasGift::timeUpdate() {
-    if (gameRandom().below(3) == 0) return;
+    if (gameRandom().below(3) != 0) initItme();
+}
 
+void christmasGift::initItme() {
     Point from = figure->position();
     if (from.x < 0) from.x = kEdgeMargin;
     if (from.x > windowSize().width) from.x = windowSize().width - kEdgeMargin;
@@ -104,8 +93,7 @@ void christmasGift::endGame() {
     Sprite* panel = showResultPanel(*this);
     Sprite* board = panel->add(Sprite::named(KaPoint::LP("christmas/sum_pop_sb_1.png")), {272, 288});
     for (int slot = 0; const std::string& amount : gifts.tally()) {
-        board->add(digits(amount, Digits::Count), {174 + 232 * (slot % 2), 236 - 96 * (slot / 2)});
-        ++slot;
+        board->add(digits(amount, Digits::Count), Point(174, 236) + gridOffset(slot++, 2, {232, 96}));
     }
     addButton(*panel, button("btn_confirm.png", functionEnd), {272, 84});
 }

@@ -39,19 +39,6 @@ bool linklookLayer::init() {
     return true;
 }
 
-void linklookLayer::onEnter() {
-    logDebug("on enter called");
-}
-
-void linklookLayer::onExit() {
-    logDebug("on exit called");
-}
-
-bool linklookLayer::onTouchBegan(const Touch&) {
-    logDebug("touch began");
-    return true;
-}
-
 void linklookLayer::initgameLayer() {
     if (!isGuideGuide()) playEvent(kGreetingEvent, kEventZ);
 }
@@ -247,8 +234,8 @@ void linklookLayer::showReward(int reward) {
     resultPopup->raisePanel();
     resultPopup->panel->add(boldLabel(fmt::format("{} gold coins acquired", reward), 36, Colours::Orange,
                                       {303, 108}, Align::Left),
-                            {274, 210});
-    resultPopup->panel->add(boldLabel("Congrats!", 40, Colours::Cream, {195, 65}), {274, 314});
+                            PopUp::kText);
+    resultPopup->panel->add(boldLabel("Congrats!", 40, Colours::Cream, {195, 65}), PopUp::kHeading);
     resultPopup->addButton("button_yes.png", {resultPopup->panel->middle().x, 120},
                            [this] { functionGameQuit(); });
 }

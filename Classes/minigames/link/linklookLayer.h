@@ -8,20 +8,16 @@
 #include "minigames/link/LinkClock.h"
 #include "minigames/link/LinkLookItem.h"
 #include "widgets/PopUp.h"
+#include "widgets/Traced.h"
 
 /// The tile game's week: pairs of tiles are cleared against the clock, for pay that grows with the seconds
 /// left. The first such week of a game begins with a lesson on two tiles.
-class linklookLayer : public KALayer, public girlsObject {
+class linklookLayer : public Traced<KALayer>, public girlsObject {
 public:
     static Ref<Scene> scene() { return makeScene<linklookLayer>(); }
 
     bool init() override;
-    bool onTouchBegan(const Touch& touch) override;
     void onEventFin(ScriptedEvent& event) override;
-
-protected:
-    void onEnter() override;
-    void onExit() override;
 
 private:
     /// Goes on after the title card.
