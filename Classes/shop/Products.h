@@ -35,7 +35,7 @@ struct Product {
     /// Golden feathers for every purchase, repeated ones too.
     int extraFeathers = 0;
     Repeat repeat = Repeat::Renews;
-    /// Whether the shop hears of the grant.
+    /// Whether the shop hears that the pack was granted.
     bool announced = true;
     /// Whether the purchase bonus is paid in time for the shop to show it.
     bool bonusShown = true;

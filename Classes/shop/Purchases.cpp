@@ -22,9 +22,9 @@ void unlock(const Product& product) {
 }
 
 void saveAndAnnounce(const Product& product) {
+    if (!product.isPack()) director().notify(Notification::CoinsGranted);
     player().saveSafely();
-    if (!product.announced) return;
-    director().notify(product.isPack() ? Notification::PackGranted : Notification::CoinsGranted);
+    if (product.isPack() && product.announced) director().notify(Notification::PackGranted);
 }
 
 void grant(const Product& product, float price) {

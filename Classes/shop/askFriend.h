@@ -13,6 +13,7 @@ public:
     bool init() override;
 
 private:
+    void initUI();
     void functionBuy();
     void functionQuit() { remove(); }
 };

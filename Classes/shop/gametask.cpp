@@ -51,13 +51,14 @@ void gametask::initData() {
     missionArr.clear();
     for (const Value& entry : propertyList(KaPoint::LP(gameManager->AddBoy("data/Mission.plist"))).array()) {
         const Mission mission = readMission(entry);
-        if (!mission.isClaimedBy(*player) && missionArr.size() < kMostOpenMissions)
+        if (!mission.isClaimedBy(*player) && missionArr.size() < kMostOpenMissions) {
             missionArr.push_back(mission);
+        }
     }
 }
 
 bool gametask::DetectionMisson() {
-    for (Mission& mission : missionArr) mission.success = isMissionMet(mission.tag, *player, wingArr);
+    for (Mission& mission : missionArr) mission.success = detectionmissons(mission.tag);
     std::ranges::stable_partition(missionArr, &Mission::success);
     return hasOpenMissions() && missionArr.front().success;
 }
@@ -109,8 +110,8 @@ void gametask::alertkuangwithGold(int coins) {
     PopUp* popUp = listMask->add(make<PopUp>(kSmallPanel, Priority::List));
     popUp->raisePanel();
     const std::string text = fmt::format("{}{}", KaPoint::RB(kClaimText), coins);
-    popUp->panel->add(boldLabel(text, 36, Colours::Cream, {303, 108}, Align::Left), {274, 210});
-    popUp->panel->add(boldLabel(KaPoint::RB(kClaimTitle), 40, Colours::Orange, {244, 65}), {274, 314});
+    popUp->panel->add(boldLabel(text, 36, Colours::Cream, {303, 108}, Align::Left), PopUp::kText);
+    popUp->panel->add(boldLabel(KaPoint::RB(kClaimTitle), 40, Colours::Orange, {244, 65}), PopUp::kHeading);
     popUp->addButton("button_gotit.png", popUp->middleButton(), [this] { alertQiut(); });
 }
 

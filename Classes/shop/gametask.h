@@ -24,6 +24,8 @@ private:
     void initWingArr();
     /// Reads the open missions anew.
     void initData();
+    /// Whether the goal of the mission with this tag is met.
+    bool detectionmissons(int tag) const { return isMissionMet(tag, *player, wingArr); }
 
     void addRows(Node& panel);
     /// Fills the row of a mission.

@@ -11,6 +11,10 @@ namespace {
 constexpr int kNoServerDay = -1;
 constexpr int kNoticeTitle = 2;
 
+constexpr Size kListView{kListWidth, 800};
+constexpr int kListLength = 956;
+constexpr int kFirstRowY = 824;
+
 }  // namespace
 
 bool DailyLoginLayer::init() {
@@ -26,11 +30,15 @@ bool DailyLoginLayer::init() {
 }
 
 Node& DailyLoginLayer::initScrollview() {
-    KaScrollview* list = add(KaScrollview::createList({kListWidth, 800}, 956), listCentre());
+    return initGoldStore(*add(KaScrollview::createList(kListView, kListLength), listCentre()));
+}
+
+Node& DailyLoginLayer::initGoldStore(KaScrollview& list) {
     const int today = boardDay(*player);
     std::vector<Sprite*> tiles;
     for (int day = 0; day < kBoardDays; ++day) {
-        tiles.push_back(list->addRow(createShop(day + 1, day < today), {kRowLeft, 824 - kRowPitch * day}));
+        tiles.push_back(
+            list.addRow(createShop(day + 1, day < today), {kRowLeft, kFirstRowY - kRowPitch * day}));
     }
     return *tiles[today];
 }
@@ -69,7 +77,11 @@ void DailyLoginLayer::showNoConnection() {
 }
 
 Node& DailyLoginLayer::addNotice() {
-    const auto panel = plainButton(kSmallPanel, [](MenuItem& tapped) { tapped.parent()->remove(); });
+    const auto panel = plainButton(kSmallPanel, [](MenuItem& tapped) { onCloseBtnCallBack(tapped); });
     addButton(*this, panel, windowCentre());
     return *panel;
+}
+
+void DailyLoginLayer::onCloseBtnCallBack(MenuItem& notice) {
+    notice.parent()->remove();
 }

@@ -3,6 +3,8 @@
 #include "shop/login/DailyReward.h"
 #include "shop/login/LoginPage.h"
 
+class KaScrollview;
+
 /// The seven-day login board. If today's reward is due, it stamps the day and then pays; a board that is left
 /// before that leaves the reward due.
 class DailyLoginLayer : public LoginPage {
@@ -10,8 +12,9 @@ public:
     bool init() override;
 
 private:
-    /// Adds the seven days, and returns the one that is paid next.
+    // Add the list and the seven days in it, and return the day that is paid next.
     Node& initScrollview();
+    Node& initGoldStore(KaScrollview& list);
     /// The tile of a day, from 1.
     static Ref<Sprite> createShop(int day, bool paid);
 
@@ -23,4 +26,5 @@ private:
     void showNoConnection();
     /// Adds a panel that a tap takes away.
     Node& addNotice();
+    static void onCloseBtnCallBack(MenuItem& notice);
 };

@@ -4,14 +4,30 @@
 #include "widgets/Buttons.h"
 #include "widgets/QMVPageScrollView.h"
 
+namespace {
+
+constexpr Size kPage{512, 648};
+constexpr float kPageGap = 2;
+
+}  // namespace
+
 bool GiftBagLayer::init() {
-    if (player->Ntb != 0) return true;
-    QMVPageScrollView* pages = add(QMVPageScrollView::createGameScrollView({512, 648}, 1), listCentre());
-    Node& content = *pages->content();
-    content.setSize({514, 648});
-    addListButton(content, plainButton(KaPoint::LP("login/jl_pop_1.jpg"), [this] { onClickCallBack(); }),
-                  content.middle());
+    if (checkShowContent()) initScrollview();
     return true;
+}
+
+void GiftBagLayer::initScrollview() {
+    Node& content = *add(QMVPageScrollView::createGameScrollView(kPage, 1), listCentre())->content();
+    content.setSize({kPage.width + kPageGap, kPage.height});
+    initGoldStore(content);
+}
+
+void GiftBagLayer::initGoldStore(Node& page) {
+    addListButton(page, createShop("login/jl_pop_1.jpg"), page.middle());
+}
+
+Ref<MenuItem> GiftBagLayer::createShop(const std::string& picture) {
+    return plainButton(KaPoint::LP(picture), [this] { onClickCallBack(); });
 }
 
 void GiftBagLayer::onClickCallBack() {

@@ -8,5 +8,12 @@ public:
     bool init() override;
 
 private:
+    /// Whether there is anything to offer.
+    bool checkShowContent() const { return player->Ntb == 0; }
+    void initScrollview();
+    /// Puts the offer on the page.
+    void initGoldStore(Node& page);
+    /// The poster of an offer, as a button.
+    Ref<MenuItem> createShop(const std::string& picture);
     void onClickCallBack();
 };

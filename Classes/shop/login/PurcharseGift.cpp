@@ -6,16 +6,34 @@
 #include "widgets/Buttons.h"
 #include "widgets/KaScrollview.h"
 
+namespace {
+
+constexpr Size kListView{kListWidth, 700};
+constexpr int kListLength = 824;
+constexpr int kFirstRowY = 758;
+
+}  // namespace
+
 bool PurcharseGift::init() {
-    KaScrollview* list = add(KaScrollview::createList({kListWidth, 700}, 824), listCentre());
-    ScrollMenu* menu = list->content()->add(make<ScrollMenu>());
+    initScrollview();
+    return true;
+}
+
+void PurcharseGift::initScrollview() {
+    initGoldStore(*add(KaScrollview::createList(kListView, kListLength), listCentre())->content());
+}
+
+void PurcharseGift::initGoldStore(Node& list) {
+    ScrollMenu* menu = list.add(make<ScrollMenu>());
     for (int tier = 0; tier < std::ssize(purchaseBonusTiers); ++tier) {
-        const auto row = plainButton(KaPoint::LP(fmt::format("login/jl_gm_{}.png", tier + 1)),
-                                     [this] { onClickCallBack(); });
-        menu->add(row, {kRowLeft + row->middle().x, 758 - kRowPitch * tier});
+        const auto row = createShop(fmt::format("login/jl_gm_{}.png", tier + 1));
+        menu->add(row, {kRowLeft + row->middle().x, kFirstRowY - kRowPitch * tier});
         if (tier <= player->additionGift) addMark(*row);
     }
-    return true;
+}
+
+Ref<MenuItem> PurcharseGift::createShop(const std::string& picture) {
+    return plainButton(KaPoint::LP(picture), [this] { onClickCallBack(); });
 }
 
 void PurcharseGift::onClickCallBack() {

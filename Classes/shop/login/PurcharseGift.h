@@ -8,5 +8,10 @@ public:
     bool init() override;
 
 private:
+    void initScrollview();
+    /// Fills the list with the tiers.
+    void initGoldStore(Node& list);
+    /// The row of a tier.
+    Ref<MenuItem> createShop(const std::string& picture);
     void onClickCallBack();
 };

@@ -33,7 +33,7 @@ bool TestLayer::init() {
 
 void TestLayer::initLoginRwardUI() {
     Sprite* panel = addBackground(*this, KaPoint::LP("login/jl_bg.png"));
-    addButton(*panel, button("button_close.png", [] { Screens::openHub(); }), {656, kTabsY});
+    addButton(*panel, button("button_close.png", onCloseCallBack), {656, kTabsY});
     tabs = panel->add(ChoseOnlyMenu::create());
     addTab(LoginTab::Daily, 176);
     if (player->additionGift < kLastBonusTier) addTab(LoginTab::Bonus, 338);
@@ -44,7 +44,8 @@ void TestLayer::addTab(int tab, int x) {
     const auto picture = [tab](int look) {
         return KaPoint::LP(fmt::format("login/jl_btn_{}_{}.png", tab + 1, look));
     };
-    tabs->add(plainButton(picture(2), picture(1), [this, tab] { showPage(tab); }), {x, kTabsY})->setTag(tab);
+    auto item = plainButton(picture(2), picture(1), [this](MenuItem& sender) { btnCallCallBack(sender); });
+    tabs->add(item, {x, kTabsY})->setTag(tab);
 }
 
 void TestLayer::setSelectBtn(int tab) {
@@ -59,4 +60,8 @@ void TestLayer::setSelectBtn(int tab) {
 void TestLayer::showPage(int tab) {
     if (page) page->remove();
     page = add(makePage(tab));
+}
+
+void TestLayer::onCloseCallBack() {
+    Screens::openHub();
 }

@@ -28,7 +28,11 @@ private:
     void addTab(int tab, int x);
     /// Shows a tab as chosen, and its page.
     void setSelectBtn(int tab);
+    /// A tab was tapped.
+    void btnCallCallBack(const MenuItem& sender) { showPage(sender.tag()); }
     void showPage(int tab);
+    /// Returns to the hub.
+    static void onCloseCallBack();
 
     int startTab;
     ChoseOnlyMenu* tabs = nullptr;

@@ -4,12 +4,12 @@
 #include "shop/Rows.h"
 #include "widgets/Buttons.h"
 
-bool IapGiftStore::init() {
-    ProductPage::init();
+void IapGiftStore::initGoldStore() {
+    constexpr int kGapBelowRows = 104;
+    ProductPage::initGoldStore();
     auto restore = listButton("button_recover.png", [this] { functionIAPrestore(); });
     restore->setCanScale(false);
-    addToList(restore, kRowPitch * calcOrder().size() + 104);
-    return true;
+    addToList(restore, kRowPitch * calcOrder().size() + kGapBelowRows);
 }
 
 std::vector<int> IapGiftStore::calcOrder() const {

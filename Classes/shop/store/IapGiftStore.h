@@ -7,10 +7,9 @@ class IapGiftStore : public ProductPage {
 public:
     IapGiftStore() : ProductPage(1880, "store/img_hot.png") {}
 
-    bool init() override;
-
 private:
     std::vector<int> calcOrder() const override;
+    void initGoldStore() override;
     void functionFreeButton() override;
     void functionIAPrestore();
 };

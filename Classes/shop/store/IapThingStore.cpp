@@ -13,6 +13,9 @@ namespace {
 constexpr int kFewestItems = 6;
 constexpr int kMostItems = 9;
 constexpr int kRowsInView = 4;
+constexpr int kRoomPerItem = 132;
+constexpr int kListPadding = 32;
+constexpr int kFirstRowDepth = 130;
 
 constexpr int kReceiptTitle = 26;
 constexpr int kNoMoneyTitle = 28;
@@ -60,11 +63,15 @@ const TextList& IapThingStore::calcOrder() {
 
 void IapThingStore::initScrollview(const TextList& items) {
     const int count = static_cast<int>(items.size());
-    const int height = count * 132 + 32;
+    const int height = count * kRoomPerItem + kListPadding;
     addList(height);
     list->setTouchEnabled(count > kRowsInView);
-    for (int row = 0; row < count; ++row) {
-        list->addRow(createShop(items.integer(row)), {kRowLeft, height - 130 - kRowPitch * row});
+    initGoldStore(items, height);
+}
+
+void IapThingStore::initGoldStore(const TextList& items, int height) {
+    for (int row = 0; row < std::ssize(items); ++row) {
+        list->addRow(createShop(items.integer(row)), {kRowLeft, height - kFirstRowDepth - kRowPitch * row});
     }
 }
 
@@ -88,7 +95,7 @@ void IapThingStore::changeAtt(const TextDict& reward) {
 
 void IapThingStore::showReceipt(const TextDict& reward) {
     PopUp* popUp = MainStore::pMainStore->addPopUp();
-    popUp->panel->add(boldLabel(KaPoint::RB(kReceiptTitle), 40, Colours::Orange), {274, 314});
+    popUp->panel->add(boldLabel(KaPoint::RB(kReceiptTitle), 40, Colours::Orange), PopUp::kHeading);
     int y = 260;
     for (const auto& [key, name] : attributeNames()) {
         if (reward.text(key).empty() || reward.text(key) == "0") continue;
@@ -97,7 +104,11 @@ void IapThingStore::showReceipt(const TextDict& reward) {
         popUp->panel->add(plainLabel(line, 30, Colours::Cream), {272, y});
         y -= 50;
     }
-    popUp->addClosingButton("btn_confirm.png", {274, 88}, [] { manager().player->saveProfile(); });
+    popUp->addClosingButton("btn_confirm.png", {274, 88}, onClose2);
+}
+
+void IapThingStore::onClose2() {
+    manager().player->saveProfile();
 }
 
 void IapThingStore::nomoneyAlertd() {
@@ -106,10 +117,15 @@ void IapThingStore::nomoneyAlertd() {
     popUp->panel->add(boldLabel(KaPoint::RB(kNoMoneyTitle), 30, Colours::Orange), {272, 320});
     popUp->panel->add(boldLabel(KaPoint::RB(kNoMoneyText), 26, Colours::Cream, {360, 170}, Align::Left),
                       {272, 200});
-    popUp->addClosingButton("button_cancel.png", PopUp::kLeftButton,
-                            [] { manager().audio->playEffect(Effect::Click); });
-    popUp->addClosingButton("button_yes.png", PopUp::kRightButton, [] {
-        manager().audio->playEffect(Effect::Click);
-        MainStore::pMainStore->turntotheGold();
-    });
+    popUp->addClosingButton("button_cancel.png", PopUp::kLeftButton, onCloseNoMoneyBg);
+    popUp->addClosingButton("button_yes.png", PopUp::kRightButton, nomoneyAndTurnIAP);
+}
+
+void IapThingStore::onCloseNoMoneyBg() {
+    manager().audio->playEffect(Effect::Click);
+}
+
+void IapThingStore::nomoneyAndTurnIAP() {
+    onCloseNoMoneyBg();
+    MainStore::pMainStore->turntotheGold();
 }

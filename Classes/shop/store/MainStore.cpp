@@ -70,7 +70,7 @@ void MainStore::initBg() {
 }
 
 void MainStore::addTouchStrip(Size size, Point position) {
-    addButton(*board, make<MenuItem>(Sprite::fromFile("blank.png", {{}, size})), position, 0, kOverRows);
+    addButton(*board, invisibleButton(size), position, 0, kOverRows);
 }
 
 void MainStore::addTabs() {
@@ -140,5 +140,9 @@ void MainStore::tipsCallBack() {
 
 void MainStore::functionBack() {
     gameManager->tapsAllowed = true;
+    quitScene();
+}
+
+void MainStore::quitScene() {
     Screens::openHub();
 }

@@ -50,7 +50,9 @@ private:
     void fullTips();
     /// Takes it away.
     void tipsCallBack();
+    /// The close button.
     void functionBack();
+    static void quitScene();
 
     SheetHolder sheets{KaPoint::LP("textures/pstoyText_default.plist")};
     Sprite* board = nullptr;

@@ -13,14 +13,22 @@ constexpr int kFreeCoinsZ = 100;
 }  // namespace
 
 bool ProductPage::init() {
+    initScrollview();
+    return true;
+}
+
+void ProductPage::initScrollview() {
     addList(contentHeight);
+    initGoldStore();
+}
+
+void ProductPage::initGoldStore() {
     if (gameManager->bridge->c2d_canShowQiang()) {
         addToList(listButton("button_shop_sp.png", [this] { functionFreeButton(); }), 0);
     }
     const std::vector<int> products = calcOrder();
     logDebug("{}", products.size());
     for (int row = 0; row < std::ssize(products); ++row) addProduct(products[row], row);
-    return true;
 }
 
 void ProductPage::addToList(const Ref<MenuItem>& item, float depth) {

@@ -16,6 +16,9 @@ protected:
     /// The indices of the products on show.
     virtual std::vector<int> calcOrder() const = 0;
 
+    /// Fills the list.
+    virtual void initGoldStore();
+
     /// Opens the free-coins pop-up.
     virtual void functionFreeButton();
 
@@ -23,6 +26,7 @@ protected:
     void addToList(const Ref<MenuItem>& item, float depth);
 
 private:
+    void initScrollview();
     void addProduct(int product, int row);
     void functionIAP(int product) override;
 
