@@ -26,6 +26,14 @@ protected:
         game.tap("btn_confirm_s.png");
     }
 
+    void expectNoExchangeAndCancel() {
+        // The first back button is the screen's own, which stays within reach.
+        MenuItem& cancel = game.waitForButton("btn_back.png", 1);
+        EXPECT_TRUE(seesPicture("btn_change.png"));
+        EXPECT_FALSE(findButton("btn_change.png"));
+        game.tap(cancel);
+    }
+
     /// Kills the game and continues it.
     void comeBackLater() {
         game.restart();
@@ -139,9 +147,7 @@ TEST_F(Wardrobe, EnoughPiecesBuildAnOutfitAndAreNotUsedUp) {
     visit(WardrobeCategory::Clothes, [](Player& profile) { profile.PieceDict.set("piece_51", 9); });
     const int glamour = player().attribute(Attribute::Glamour);
     tapItem(game, kPetalFrock);
-    game.wait(1);
-    EXPECT_FALSE(findButton("btn_change.png"));
-    game.tap("btn_back.png");
+    expectNoExchangeAndCancel();
     EXPECT_EQ(doll().dressId, kApronDress);
     EXPECT_EQ(player().attribute(Attribute::Glamour), glamour);
 
@@ -162,9 +168,7 @@ TEST_F(Wardrobe, WingsTakeTheirFeathersAndCoins) {
         profile.FeathersDict.set(Feather::White, 5);
     });
     tapItem(game, kPixieWings);
-    game.wait(1);
-    EXPECT_FALSE(findButton("btn_change.png"));
-    game.tap("btn_back.png");
+    expectNoExchangeAndCancel();
     EXPECT_EQ(doll().wingId, 0);
 
     player().FeathersDict.set(Feather::Blue, 3);

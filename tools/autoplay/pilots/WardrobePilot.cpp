@@ -20,6 +20,8 @@ void openShelf(Driver& driver, int category) {
     constexpr int kShelfPictures[] = {23, 24, 25, 26, 27};
     driver.waitForScreen("MainLayer");
     driver.wait(kSettleSeconds);
+    driver.skipEvents();
+    driver.wait(kSettleSeconds);
     driver.tryTap("button_main_wardrobe1.png");
     driver.tap(fmt::format("button_main_{}1.png", kShelfPictures[category - WardrobeCategory::Clothes]));
     driver.waitForScreen("clothesLayer");

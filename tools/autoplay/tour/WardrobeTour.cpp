@@ -15,27 +15,27 @@ void visitShelves(Driver& driver) {
         player.FeathersDict.set(Feather::Blue, 3);
     });
     openShelf(driver, WardrobeCategory::Clothes);
-    shootAfter(driver, 1, "wardrobe-clothes");
+    driver.shot("wardrobe-clothes");
     tapItem(driver, 63);
-    shootAfter(driver, 1, "wardrobe-buy");
+    shootAfter(driver, 2, "wardrobe-buy");
     tapAndShoot(driver, "btn_confirm_s.png", "wardrobe-short");
     driver.tap("button_gotit.png");
     driver.tap("btn_cancel_s.png");
     tapItem(driver, 51);
-    shootAfter(driver, 1, "wardrobe-scraps");
+    shootAfter(driver, 3, "wardrobe-scraps");
     driver.back();
 
     for (const auto& [category, name] : {std::pair{WardrobeCategory::Hair, "wardrobe-hair"},
                                          {WardrobeCategory::Eyes, "wardrobe-eyes"},
                                          {WardrobeCategory::HeadDress, "wardrobe-head-dresses"}}) {
         openShelf(driver, category);
-        shootAfter(driver, 1, name);
+        driver.shot(name);
         driver.back();
     }
 
     openShelf(driver, WardrobeCategory::Wings);
     tapItem(driver, 407);
-    shootAfter(driver, 1, "wardrobe-feathers");
+    shootAfter(driver, 3, "wardrobe-feathers");
     driver.tap("btn_change.png");
     shootAfter(driver, 4, "wardrobe-wings");
 }
