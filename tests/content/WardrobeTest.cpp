@@ -1,5 +1,6 @@
 #include "avatar/WardrobeLists.h"
 #include "core/DaxUtils.h"
+#include "month/GiftBoxes.h"
 #include "shop/Products.h"
 #include "tests/content/ContentTest.h"
 #include "wardrobe/clothesLayer.h"
@@ -72,6 +73,19 @@ TEST_P(ContentTest, EveryWardrobeItemHasItsPicturesANameThatFitsAndAWayToGetIt) 
     EXPECT_THAT(eyes, SizeIs(kEyeStyles));
     for (const std::string& style : eyes)
         expectPicture(clothesLayer::iconOf(WardrobeCategory::Eyes, toInt(style)));
+}
+
+TEST_P(ContentTest, TheGiftBoxesOfSomePlanHoldEveryPiece) {
+    constexpr int kMonthsPerPlan = 50;
+    std::set<std::string> found;
+    for (const int activity : {1, 5, 9, 13, 17, 21, 25, 33, 35}) {
+        for (int week = 0; week < kWeeksPerMonth; ++week) manager().monthPlan[week] = activity;
+        for (int month = 0; month < kMonthsPerPlan; ++month) {
+            game.wait(1);
+            for (const std::string& content : GiftBoxes().choosesPieces()) found.insert(content);
+        }
+    }
+    for (const TextDict& piece : manager().pieceRows) EXPECT_THAT(found, Contains(piece.text("key")));
 }
 
 }  // namespace
