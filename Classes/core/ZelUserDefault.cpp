@@ -5,7 +5,6 @@
 #include "core/Cipher.h"
 #include "core/Numbers.h"
 #include "core/Prelude.h"
-#include "core/SafeFile.h"
 #include "engine/platform/Clock.h"
 
 namespace fs = std::filesystem;
@@ -35,12 +34,6 @@ void setAside(const fs::path& path) {
     } else {
         logError("{} is not a readable save; it is kept as {}", path.string(), aside.filename().string());
     }
-}
-
-bool replaceOrReport(const std::string& path, std::string_view content, Durability durability) {
-    const std::error_code error = replaceFile(path, content, durability);
-    if (error) logError("cannot write {}: {}", path, error.message());
-    return !error;
 }
 
 }  // namespace
@@ -116,7 +109,17 @@ bool ZelUserDefault::flush(const std::string& name) {
     if (!replaceOrReport(path, enciphered, Durability::Synced)) return false;
     if (!replaceOrReport(path + kPlainCopySuffix, json, Durability::Cached)) return false;
     logDebug("save to {} {}", name, enciphered.size());
+    reportedFailure.clear();
     return true;
+}
+
+bool ZelUserDefault::replaceOrReport(const std::string& path, std::string_view content,
+                                     Durability durability) {
+    const std::error_code error = replaceFile(path, content, durability);
+    if (!error) return true;
+    const std::string failure = fmt::format("cannot write {}: {}", path, error.message());
+    if (std::exchange(reportedFailure, failure) != failure) logError("{}", failure);
+    return false;
 }
 
 json_object* ZelUserDefault::member(const std::string& key) const {

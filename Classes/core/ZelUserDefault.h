@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SafeFile.h"
+
 struct json_object;
 
 /// The stored switch that gates all sound, and its twin that is kept in step with it.
@@ -59,6 +61,7 @@ private:
     void initCategory(const std::string& name);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);
+    bool replaceOrReport(const std::string& path, std::string_view content, Durability durability);
 
     json_object* member(const std::string& key) const;
     /// Takes over the value. A member that exists keeps its place.
@@ -66,4 +69,6 @@ private:
 
     std::map<std::string, Document> documents;
     std::string category;
+    /// The game saves often, so a failure is reported once for as long as it lasts.
+    std::string reportedFailure;
 };

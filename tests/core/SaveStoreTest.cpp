@@ -1,14 +1,10 @@
-#include <sys/ptrace.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <climits>
-#include <csignal>
 #include <set>
 
 #include "CoreTest.h"
 #include "core/Cipher.h"
 #include "core/DaxUtils.h"
+#include "tests/support/Mishaps.h"
 
 using namespace testing;
 
@@ -86,43 +82,16 @@ TEST_F(SaveStore, AFullDiskKeepsTheOldFileAndIsReported) {
     const std::string before = savedJson();
     log.debugLines.clear();
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    player().gold = 1;
-    player().saveProfile();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk disk;
+        player().gold = 1;
+        player().saveProfile();
+    }
 
     EXPECT_EQ(savedJson(), before);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin")));
     EXPECT_THAT(log.debugLines, Not(Contains(StartsWith("save "))));
     EXPECT_FALSE(std::filesystem::exists(savePath() + ".tmp"));
-}
-
-enum class Flush { Killed, Finished, Untraceable };
-
-/// Flushes in a child process, which is killed after it has entered or left this many system calls.
-Flush flushUntil(int stops) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
-        raise(SIGSTOP);
-        ZelUserDefault::shared()->flush();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int stop = 0; stop < stops && WIFSTOPPED(status); ++stop) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        waitpid(child, &status, 0);
-    }
-    if (!WIFSTOPPED(status)) return WEXITSTATUS(status) == 0 ? Flush::Finished : Flush::Untraceable;
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return Flush::Killed;
 }
 
 TEST_F(SaveStore, AKillAtAnyMomentOfAFlushLeavesTheOldSaveOrTheNew) {
@@ -131,9 +100,10 @@ TEST_F(SaveStore, AKillAtAnyMomentOfAFlushLeavesTheOldSaveOrTheNew) {
         store().saveString("state", "old");
         store().flush();
         store().saveString("state", "new");
-        const Flush flush = flushUntil(stops);
-        if (flush == Flush::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
-        if (flush == Flush::Finished) break;
+        const Fate fate = killAfter(stops, [] { ZelUserDefault::shared()->flush(); });
+        if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+        if (fate == Fate::Finished) break;
+        ASSERT_EQ(fate, Fate::Killed);
         restart();
         outcomes.insert(store().loadString("state"));
         EXPECT_THAT(readFile(savePath() + ".bac"),

@@ -5,7 +5,9 @@
 #include <iostream>
 #include <optional>
 
+#include "commands/Monkey.h"
 #include "commands/Script.h"
+#include "commands/StartingSaves.h"
 #include "driver/Flight.h"
 #include "tour/Tour.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 /// The game rolls its dice by the clock, so each seed starts the clock a little later.
 constexpr int kSecondsPerSeed = 7919;
+constexpr int kInputsPerSave = 1500;
 
 /// Everything that the command line can say.
 struct Arguments {
@@ -24,6 +27,8 @@ struct Arguments {
     std::optional<int> months;
     std::string plan;
     int ending = 0;
+    int inputs = 0;
+    std::string startingSave;
     std::string leg;
     std::string script;
 };
@@ -47,6 +52,11 @@ void describe(CLI::App& app, Arguments& given) {
     play.add_option("--plan", given.plan, "Four activity ids to repeat, A,B,C,D");
     play.add_option("--ending", given.ending, "Follow this ending's recipe");
 
+    CLI::App& monkey = *app.add_subcommand("monkey", "Make random inputs");
+    monkey.add_option("inputs", given.inputs, "How many")->required()->check(CLI::NonNegativeNumber);
+    monkey.add_option("--from", given.startingSave, "Replace the saved game with one of this kind")
+        ->check(CLI::IsMember(startingSaveNames()));
+
     app.add_subcommand("tour", "Take a screenshot of every screen and pop-up")
         ->add_option("leg", given.leg, "Only the legs whose names begin so");
     app.add_subcommand("script", "Follow a script from the title on")
@@ -65,6 +75,15 @@ void play(Flight& flight, std::optional<int> months) {
     flight.playToEnd();
     if (flight.recipe.ending != 0 && flight.ending != flight.recipe.ending) {
         throw Stuck(fmt::format("the recipe for ending {} led to {}", flight.recipe.ending, flight.ending));
+    }
+}
+
+void letMonkeyLoose(Driver& driver, int inputs, const std::string& startingSave) {
+    if (startingSave.empty()) return Monkey(driver).play(inputs);
+    // Sooner or later the monkey begins a new game, so it is given the save again and again.
+    for (; inputs > 0; inputs -= kInputsPerSave) {
+        startFrom(driver, startingSave);
+        Monkey(driver).play(std::min(inputs, kInputsPerSave));
     }
 }
 
@@ -93,6 +112,7 @@ int run(const CLI::App& app, Arguments given) {
     Flight flight(driver, recipeOf(given));
     try {
         if (app.got_subcommand("play")) play(flight, given.months);
+        if (app.got_subcommand("monkey")) letMonkeyLoose(driver, given.inputs, given.startingSave);
         if (app.got_subcommand("tour")) TourLeg::walkAll(driver, given.leg);
         if (app.got_subcommand("script")) followScript(driver, given.script);
     } catch (const Stuck& stuck) {

@@ -95,6 +95,11 @@ public:
 
     /// The player's own dice, apart from the game's.
     Random dice;
+    /// Any element of a list that is not empty.
+    template <class List>
+    auto pick(const List& list) {
+        return list[dice.below(static_cast<int>(std::size(list)))];
+    }
 
 private:
     void launch();

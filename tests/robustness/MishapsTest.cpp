@@ -1,0 +1,102 @@
+// Kills, disks that take nothing, and time servers that cannot be trusted.
+
+#include "RobustnessTest.h"
+#include "core/getTimeFromServer.h"
+#include "tests/support/Mishaps.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Mishaps : public RobustnessTest {
+protected:
+    static int monthNumber() { return player().years * kMonthsPerYear + player().months; }
+
+    /// Plays a month that cannot be saved, and sees that this is said once.
+    void playUnsaved() {
+        const int month = monthNumber();
+        game.pay(1);
+        Flight(game).playMonths(1);
+        EXPECT_EQ(monthNumber(), month + 1);
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write " + savePath().string())));
+    }
+
+    void expectSavingToResume() {
+        Flight(game).playMonths(1);
+        EXPECT_EQ(saved().loadInt("months"), player().months);
+    }
+};
+
+TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
+    // About a month of play, of which a fifth is spent in saving.
+    constexpr int kMostStops = 3000;
+    forEachCase(12, [this] {
+        startFrom(game, "mid-game");
+        const int month = monthNumber();
+        const TextDict attributes = player().DataDict;
+        game.restart();
+        const Fate fate = killAfter(game.dice.below(kMostStops), [this] {
+            while (true) monkey.rideAlong(1);
+        });
+        if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(fate, Fate::Killed);
+
+        game.restart();
+        game.tap("button_continue.png");
+        EXPECT_GE(monthNumber(), month);
+        EXPECT_EQ(player().name, "Savra");
+        EXPECT_EQ(player().DataDict.size(), attributes.size());
+        Flight(game).playMonths(1);
+    });
+}
+
+TEST_F(Mishaps, OnAFullDiskPlayGoesOnAndTheOldSaveStays) {
+    game.continueWith();
+    const auto before = readFile(savePath());
+    {
+        const FullDisk disk;
+        playUnsaved();
+    }
+    EXPECT_EQ(readFile(savePath()), before);
+    expectSavingToResume();
+
+    const FullDisk fullAgain;
+    playUnsaved();
+}
+
+// Permissions do not stop the superuser, so a file takes the folder's place.
+TEST_F(Mishaps, WithoutAWritableFolderPlayGoesOn) {
+    game.continueWith();
+    const fs::path folder = savePath().parent_path();
+    fs::remove_all(folder);
+    writeFile(folder, "in the way");
+    playUnsaved();
+    fs::remove(folder);
+    expectSavingToResume();
+}
+
+TEST_F(Mishaps, PlayDoesNotWaitForTheTimeServer) {
+    game.prepareSave([](Player& profile) { profile.DayRewardTime = 0; });
+    game.host().http.server = nullptr;
+    Flight(game).playMonths(1);
+    EXPECT_THAT(game.host().http.requests, Not(IsEmpty()));
+    EXPECT_EQ(player().DayRewardNum, 0);
+}
+
+TEST_F(Mishaps, LateAndLyingTimeStampsDoNoHarm) {
+    constexpr const char* kAnswers[] = {"0",          "1",   "-86400", "1700086400",           "1800000000",
+                                        "2147483647", "1e9", "<html>", "99999999999999999999", ""};
+    forEachCase(3, [&] {
+        startFrom(game, "mid-game");
+        for (int answers = 0; answers < 100; ++answers) {
+            // Asked from here, the answer comes on any screen, as a slow one would.
+            game.host().http.answerWith(game.pick(kAnswers));
+            getTimeFromServer::getInstance()->requestNetTime();
+            monkey.poke(3);
+        }
+        monkey.findWayBack();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "tests/support/Mishaps.h"
+
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr rlim_t kRoomLeft = 100;
+constexpr int kUntraceable = 77;
+
+[[noreturn]] void workUnderTrace(const std::function<void()>& work) noexcept {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraceable);
+    raise(SIGTRAP);
+    work();
+    _exit(0);
+}
+
+bool isAtSystemCall(int status) {
+    return WIFSTOPPED(status) && WSTOPSIG(status) == SIGTRAP;
+}
+
+}  // namespace
+
+FullDisk::FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usualLimit);
+    const rlimit tiny{kRoomLeft, usualLimit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usualLimit);
+    std::signal(SIGXFSZ, usualHandler);
+}
+
+Fate killAfter(int stops, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child < 0) return Fate::Untraceable;
+    if (child == 0) workUnderTrace(work);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (; stops > 0 && isAtSystemCall(status); --stops) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        waitpid(child, &status, 0);
+    }
+    if (WIFSTOPPED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return isAtSystemCall(status) ? Fate::Killed : Fate::Crashed;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kUntraceable) return Fate::Untraceable;
+    return status == 0 ? Fate::Finished : Fate::Crashed;
+}
