@@ -104,8 +104,7 @@ void MainLayer::addTalkMenu() {
 }
 
 void MainLayer::addButtonGift() {
-    const auto gift =
-        plainButton("button_main_gift1.png", "button_main_gift2.png", [] { Screens::openLoginWindow(0); });
+    const auto gift = plainButton("button_main_gift1.png", "button_main_gift2.png", functionLogin);
     gift->add(Sprite::fromFile("circle/Image_1.png"), gift->middle() - Point(1, 1))->run(ringAnimation());
     loginGiftMenu = addSideButton(gift, 60, 680);
 }
@@ -199,6 +198,10 @@ void MainLayer::functionSchedule() {
 void MainLayer::functionStore() {
     click();
     Screens::openShop(StoreTab::Coins);
+}
+
+void MainLayer::functionLogin() {
+    Screens::openLoginWindow(0);
 }
 
 void MainLayer::functionTask() {

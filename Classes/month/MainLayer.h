@@ -50,6 +50,7 @@ private:
     void functionState();
     void functionSchedule();
     void functionStore();
+    static void functionLogin();
     void functionTask();
     void functionGBA();
 
