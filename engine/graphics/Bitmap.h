@@ -16,9 +16,6 @@ struct Bitmap {
     Colour& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Colour& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe.
-    void bleedEdges();
-
     int width = 0;
     int height = 0;
     std::vector<Colour> pixels;

@@ -48,12 +48,11 @@ void Painter::beginFrame(Size designSize, const Rect& viewport) {
     worldToPixels_ = {{viewport.width / designSize.width, 0},
                       {0, -viewport.height / designSize.height},
                       {viewport.x, viewport.top()}};
-    screen_.beginFrame();
     setClip({{}, designSize});
 }
 
 void Painter::endFrame() {
-    screen_.endFrame();
+    list_.show(screen_);
 }
 
 void Painter::setClip(const Rect& clip) {
@@ -62,7 +61,6 @@ void Painter::setClip(const Rect& clip) {
     const Point corner = rounded({exact.x, exact.y});
     const Point extent = rounded({exact.right(), exact.top()}) - corner;
     pixelClip_ = {corner, {extent.x, extent.y}};
-    screen_.setClip(pixelClip_);
 }
 
 void Painter::setPen(const Transform& toWorld, Colour tint) {
@@ -98,14 +96,17 @@ bool Painter::isInView(const Quad& quad) const {
     return pixelClip_.intersects({least, {most.x - least.x, most.y - least.y}});
 }
 
+void Painter::draw(const Material* material, const Quad& quad) {
+    if (isInView(quad)) list_.add(material, quad, pixelClip_);
+}
+
 void Painter::fill(const Rect& target) {
-    const Quad quad = quadFor(target, kWholeTexture);
-    if (isInView(quad)) screen_.draw(nullptr, quad);
+    draw(nullptr, quadFor(target, kWholeTexture));
 }
 
 void Painter::fillRounded(const Rect& target, float radius) {
-    if (!disc_) disc_ = screen_.upload(makeDisc());
-    drawSlices(disc_.get(), kWholeTexture, {0.5f, 0.5f}, target, {radius, radius});
+    if (!disc_) disc_.emplace(screen_, makeDisc());
+    drawSlices(&*disc_, kWholeTexture, {0.5f, 0.5f}, target, {radius, radius});
 }
 
 void Painter::drawImage(Image* image, const Rect& area, const Rect& target) {
@@ -113,19 +114,19 @@ void Painter::drawImage(Image* image, const Rect& area, const Rect& target) {
     Quad quad = quadFor(target, fractionOf(*image, area));
     if (worldToPixels_.xAxis.x == 1) snapToPixels(quad);
     if (!isInView(quad)) return;
-    if (const Texture* texture = textureOf(*image)) screen_.draw(texture, quad);
+    if (const Material* material = materialOf(*image)) draw(material, quad);
 }
 
 void Painter::drawNineSlice(const Picture& picture, const Rect& target) {
     if (!picture.image) return;
     const Rect source = fractionOf(*picture.image, picture.area);
-    drawSlices(textureOf(*picture.image), source, {source.width / 3, source.height / 3}, target,
+    drawSlices(materialOf(*picture.image), source, {source.width / 3, source.height / 3}, target,
                {picture.area.width / 3, picture.area.height / 3});
 }
 
-void Painter::drawSlices(const Texture* texture, const Rect& source, Size sourceCorner, const Rect& target,
+void Painter::drawSlices(const Material* material, const Rect& source, Size sourceCorner, const Rect& target,
                          Size corner) {
-    if (!texture) return;
+    if (!material) return;
     const auto u = cuts(source.x, source.width, sourceCorner.width);
     const auto v = cuts(source.y, source.height, sourceCorner.height);
     const auto x = cuts(target.x, target.width, std::min(corner.width, target.width / 2));
@@ -137,15 +138,15 @@ void Painter::drawSlices(const Texture* texture, const Rect& source, Size source
                 {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)},
                 {u[column], v[row], u[column + 1] - u[column], v[row + 1] - v[row]},
                 tint_};
-            if (isInView(quad)) screen_.draw(texture, quad);
+            draw(material, quad);
         }
     }
 }
 
 void Painter::drawWarped(const Picture& picture, const Rect& target, int cells,
                          const std::function<Point(Point)>& warp) {
-    const Texture* texture = picture.image ? textureOf(*picture.image) : nullptr;
-    if (!texture) return;
+    const Material* material = picture.image ? materialOf(*picture.image) : nullptr;
+    if (!material) return;
     const Rect source = fractionOf(*picture.image, picture.area);
     const Size cell(source.width / cells, source.height / cells);
     auto at = [&](int column, int row) {
@@ -159,7 +160,7 @@ void Painter::drawWarped(const Picture& picture, const Rect& target, int cells,
                 {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)},
                 {{source.x + cell.width * column, source.y + cell.height * row}, cell},
                 tint_};
-            if (isInView(quad)) screen_.draw(texture, quad);
+            draw(material, quad);
         }
     }
 }
@@ -168,8 +169,8 @@ void Painter::drawText(TextLine& line, Point position, float along) {
     const Rect roughly(position.x - line.width * along, position.y - line.fontSize, line.width,
                        2 * line.fontSize);
     if (!isInView(quadFor(roughly, kWholeTexture))) return;
-    const Cached& cached = textureOf(line);
-    if (!cached.texture) return;
+    const Cached& cached = materialOf(line);
+    if (!cached.material) return;
 
     const Point pixel(1 / worldToPixels_.xAxis.x, -1 / worldToPixels_.yAxis.y);
     const auto [width, height] = cached.size;
@@ -179,26 +180,27 @@ void Painter::drawText(TextLine& line, Point position, float along) {
         {position.x - left * pixel.x, position.y - below * pixel.y, width * pixel.x, height * pixel.y},
         kWholeTexture);
     snapToPixels(quad);
-    screen_.draw(cached.texture.get(), quad);
+    draw(&*cached.material, quad);
 }
 
-const Texture* Painter::textureOf(Image& image) {
+const Material* Painter::materialOf(Image& image) {
     Cached& cached = textures_[&image];
     if (!cached.owner) {
         cached.owner = &image;
-        if (auto bitmap = loadBitmap(image.path)) cached.texture = screen_.upload(std::move(*bitmap));
+        if (auto bitmap = loadBitmap(image.path)) cached.material.emplace(screen_, std::move(*bitmap));
     }
-    return cached.texture.get();
+    return cached.material ? &*cached.material : nullptr;
 }
 
 // Text is rendered at the window's own scale, and again when that changes.
-const Painter::Cached& Painter::textureOf(TextLine& line) {
+const Painter::Cached& Painter::materialOf(TextLine& line) {
     Cached& cached = textures_[&line];
     const float pixelsPerPoint = worldToPixels_.xAxis.x;
     if (cached.pixelsPerPoint != pixelsPerPoint) {
         Bitmap bitmap = fonts_.render(line.text, line.fontSize * pixelsPerPoint, line.bold);
         const Size size(bitmap.width, bitmap.height);
-        cached = {&line, size.width > 0 ? screen_.upload(std::move(bitmap)) : nullptr, size, pixelsPerPoint};
+        cached = {&line, std::nullopt, size, pixelsPerPoint};
+        if (size.width > 0) cached.material.emplace(screen_, std::move(bitmap));
     }
     return cached;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/TextLine.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ public:
 private:
     struct Cached {
         Weak<Counted> owner;
-        std::unique_ptr<Texture> texture;
+        std::optional<Material> material;
         Size size;
         float pixelsPerPoint = 0;
     };
@@ -49,15 +49,17 @@ private:
     Quad quadFor(const Rect& target, const Rect& source) const;
     void snapToPixels(Quad& quad) const;
     bool isInView(const Quad& quad) const;
-    void drawSlices(const Texture* texture, const Rect& source, Size sourceCorner, const Rect& target,
+    void draw(const Material* material, const Quad& quad);
+    void drawSlices(const Material* material, const Rect& source, Size sourceCorner, const Rect& target,
                     Size corner);
-    const Texture* textureOf(Image& image);
-    const Cached& textureOf(TextLine& line);
+    const Material* materialOf(Image& image);
+    const Cached& materialOf(TextLine& line);
 
     Screen& screen_;
     Fonts& fonts_;
     std::unordered_map<const Counted*, Cached> textures_;
-    std::unique_ptr<Texture> disc_;
+    std::optional<Material> disc_;
+    DrawList list_;
     Transform worldToPixels_;
     Transform toWorld_;
     Transform toPixels_;

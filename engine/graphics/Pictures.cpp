@@ -27,7 +27,8 @@ std::optional<Picture> Pictures::findFrame(const std::string& frame) const {
         const Sheet* sheet = *each;
         if (!sheet) continue;
         const auto found = sheet->frames->find(frame);
-        if (found != sheet->frames->end()) return Picture{sheet->image, found->second, frame};
+        if (found == sheet->frames->end()) continue;
+        return Picture{sheet->pages[found->second.page], found->second.area, frame};
     }
     return std::nullopt;
 }
@@ -39,21 +40,23 @@ Picture Pictures::missing(const std::string& name) {
 
 Pictures::KnownSheet Pictures::readSheet(const std::string& propertyList) {
     const Value& root = files_.propertyList(propertyList);
-    if (root.isNull()) return {};
-    KnownSheet sheet{fileBeside(propertyList, root["texture"].text())};
-    const auto whole = findFile(sheet.imageFile);
-    if (!whole) {
-        logError("{}: missing picture {}", propertyList, sheet.imageFile);
-        return {};
-    }
+    KnownSheet sheet;
     for (const auto& [name, frame] : root["frames"].dictionary()) {
+        const Value& texture = frame["texture"].isNull() ? root["texture"] : frame["texture"];
+        const std::string file = fileBeside(propertyList, texture.text());
+        const auto whole = findFile(file);
+        if (!whole) {
+            logError("{}: missing picture {}", propertyList, file);
+            return {};
+        }
         const Rect area(frame["x"].toInt(), frame["y"].toInt(), frame["width"].toInt(),
                         frame["height"].toInt());
         if (area.empty() || area.intersection(whole->area) != area) {
             logError("{}: frame {} is not within the picture", propertyList, name);
-        } else {
-            sheet.frames[name] = area;
+            continue;
         }
+        if (sheet.pageFiles.empty() || sheet.pageFiles.back() != file) sheet.pageFiles.push_back(file);
+        sheet.frames[name] = {sheet.pageFiles.size() - 1, area};
     }
     return sheet;
 }
@@ -66,7 +69,7 @@ Ref<Sheet> Pictures::hold(const std::string& propertyList) {
     Ref<Sheet> sheet = known.held.get();
     if (!sheet) {
         known.held = sheet = make<Sheet>();
-        sheet->image = findFile(known.imageFile).value_or(Picture()).image;
+        for (const std::string& file : known.pageFiles) sheet->pages.push_back(findFile(file)->image);
         sheet->frames = &known.frames;
     }
     std::erase_if(held_, [&](const Weak<Sheet>& each) { return !each || each.get() == sheet.get(); });

@@ -12,11 +12,15 @@ namespace engine {
 
 class Files;
 
-/// A sprite sheet that someone holds: its image and the rectangles of its frames.
+/// A sprite sheet that someone holds: its pages and the places of its frames on them.
 struct Sheet : Counted {
-    using Frames = std::unordered_map<std::string, Rect>;
+    struct Frame {
+        std::size_t page = 0;
+        Rect area;
+    };
+    using Frames = std::unordered_map<std::string, Frame>;
 
-    Ref<Image> image;
+    std::vector<Ref<Image>> pages;
     const Frames* frames = nullptr;
 };
 
@@ -41,7 +45,7 @@ private:
         Weak<Image> image;
     };
     struct KnownSheet {
-        std::string imageFile;
+        std::vector<std::string> pageFiles;
         Sheet::Frames frames;
         Weak<Sheet> held;
     };

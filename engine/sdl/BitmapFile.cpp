@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -10,31 +9,34 @@
 
 namespace engine {
 
+namespace {
+
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// A surface that shares the bitmap's pixels.
+Surface surfaceOver(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(bitmap.pixels.data()), bitmap.width,
+                                                      bitmap.height, 32, bitmap.width * sizeof(Colour),
+                                                      SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
 
 std::optional<Bitmap> loadBitmap(const std::string& path) {
     const Surface decoded(IMG_Load(path.c_str()));
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                               : nullptr);
-    if (!rgba) {
+    Bitmap bitmap = decoded ? Bitmap(decoded->w, decoded->h, {0, 0, 0, 0}) : Bitmap();
+    if (!decoded || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
         logError("cannot decode {}: {}", path, SDL_GetError());
         return std::nullopt;
     }
-    Bitmap bitmap(rgba->w, rgba->h, {});
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    bitmap.width * sizeof(Colour));
-    }
-    bitmap.bleedEdges();
     return bitmap;
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Colour*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-        bitmap.width * sizeof(Colour), SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(bitmap);
     if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     logError("cannot write {}: {}", path, SDL_GetError());
     return false;

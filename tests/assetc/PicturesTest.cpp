@@ -79,7 +79,7 @@ TEST_F(Pictures, ALongTextShrinksIntoItsWidth) {
 TEST_F(Pictures, ASheetsListLeadsToEachFramesPixels) {
     write("art/a.art",
           "sheet textures/set\nfor n in 1..8\n    frame {{n}}.png {{n * 9}}x20 box color=#00000{{n}}");
-    write("art/b.art", "frame textures/set 9.png 81x20 box color=#000009");
+    write("art/b.art", "frame textures/set 9.png 81x3200 box color=#000009");
     build();
     pugi::xml_document list;
     ASSERT_TRUE(list.load_string(read("textures/set.plist").c_str()));
@@ -87,10 +87,11 @@ TEST_F(Pictures, ASheetsListLeadsToEachFramesPixels) {
         return dictionary.select_node(fmt::format("key[.='{}']", key).c_str()).node().next_sibling();
     };
     const pugi::xml_node top = list.child("plist").child("dict");
-    const Image texture =
-        Image::fromPng(read(std::string("textures/") + valueOf(top, "texture").child_value()));
     for (int n = 1; n <= 9; ++n) {
         const pugi::xml_node frame = valueOf(valueOf(top, "frames"), fmt::format("{}.png", n));
+        // The last frame does not fit on the first page.
+        const std::string page = valueOf(n == 9 ? frame : top, "texture").child_value();
+        const Image texture = Image::fromPng(read("textures/" + page));
         const auto number = [&](const char* key) { return valueOf(frame, key).text().as_int(); };
         ASSERT_EQ(number("width"), n * 9);
         // One pixel beyond each corner is the frame's rim.
@@ -98,6 +99,15 @@ TEST_F(Pictures, ASheetsListLeadsToEachFramesPixels) {
         EXPECT_EQ(colourOf(texture.at(number("x") + n * 9, number("y") + number("height"))),
                   fmt::format("#00000{}", n));
     }
+}
+
+TEST_F(Pictures, ClearPixelsTakeTheirNeighboursColourSoThatFilteringDrawsNoFringe) {
+    write("art/dot.svg", R"(<rect width="1" height="1" fill="#ff0000"/>)");
+    write("art/a.art", "file dot.png 2x1 dot");
+    build();
+    const Pixel beside = Image::fromPng(read("dot.png")).at(1, 0);
+    EXPECT_EQ(beside.alpha, 0);
+    EXPECT_EQ(beside.red, 255);
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsMadeAgain) {

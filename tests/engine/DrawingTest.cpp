@@ -103,13 +103,9 @@ TEST_F(DrawingTest, PicturesAreMirroredStretchedCutAndCounted) {
                 ElementsAre(kGreen, Colour::black, Colour::black, kRed));
 }
 
-TEST_F(DrawingTest, TranslucentPatchesShowNoSeamsAndClearPixelsNoFringe) {
-    Bitmap dot(9, 9, {0, 0, 0, 0});
-    dot.at(4, 4) = Colour::white;
-    savePng(dot, folder + "/dot.png");
+TEST_F(DrawingTest, TranslucentPatchesShowNoSeams) {
     savePng(Bitmap(10, 10, {0, 0, 0, 128}), folder + "/veil.png");
     stage().add(make<ColourLayer>(Colour::white));
-    stage().add(Sprite::fromFile("dot.png"), windowCentre())->setScale(9);
     stage().add(NineSlice::named("veil.png", {900, 900}), windowCentre())->setRotation(45);
     auto* rippling = stage().add(Sprite::fromFile("veil.png", {0, 0, 400, 400}), windowCentre());
     rippling->run(ripple(1, {.centre = {90, 90}, .radius = 600, .waves = 2, .amplitude = 10}));

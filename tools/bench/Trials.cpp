@@ -46,8 +46,9 @@ Figures watchGame(const std::string& saveFolder) {
     if (!screen) throw Stuck("the game did not start");
     const auto sound = openSound(resourceFolder());
     FrameTimer timer;
-    Driver driver(
-        {.saveFolder = saveFolder, .spectator = {screen.get(), sound.get(), [&] { timer.showFrame(); }}});
+    Driver driver({.saveFolder = saveFolder,
+                   .resourceFolder = resourceFolder(),
+                   .spectator = {screen.get(), sound.get(), [&] { timer.showFrame(); }}});
     Figures figures = playForMemory(driver);
     TourLeg::walkAll(driver, "");
     figures.merge(timer.figures());
@@ -56,7 +57,7 @@ Figures watchGame(const std::string& saveFolder) {
 
 Figures raceGame(const std::string& saveFolder) {
     const double start = millisecondsNow();
-    Driver driver({.saveFolder = saveFolder});
+    Driver driver({.saveFolder = saveFolder, .resourceFolder = resourceFolder()});
     Flight(driver).playToEnd();
     return {{"played", 1000.0 * driver.frames() * director().frameInterval()},
             {"taken", millisecondsNow() - start}};

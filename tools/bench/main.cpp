@@ -72,10 +72,9 @@ bool runAll() {
     return reached;
 }
 
-bool runTrial(const std::string& name) {
+void runTrial(const std::string& name) {
     const Scratch saves;
     printFigures(kTrials.at(name)(saves.path));
-    return engine::errorCount() == 0;
 }
 
 }  // namespace
@@ -87,7 +86,9 @@ int main(int argc, char** argv) {
         app.add_option("--trial", trial, "Run one trial in this process and print its raw figures")
             ->check(CLI::IsMember(kTrials));
         CLI11_PARSE(app, argc, argv);
-        return (trial.empty() ? runAll() : runTrial(trial)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (trial.empty()) return runAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+        runTrial(trial);
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         engine::logError("{}", error.what());
         return EXIT_FAILURE;

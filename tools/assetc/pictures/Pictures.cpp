@@ -25,17 +25,17 @@ std::string encoded(const Picture& picture, const Studio& studio, const Cache& c
     });
 }
 
-std::string textureOf(const Sheet& sheet, const Studio& studio, const Cache& cache,
+std::string textureOf(const Sheet::Page& page, const Studio& studio, const Cache& cache,
                       Ingredients& ingredients) {
     Words frames;
-    Hash content = 0;
-    for (const Sheet::Frame& frame : sheet.frames) {
+    Hash content = hashOf(fmt::format("{}x{}", page.size.width, page.size.height));
+    for (const Sheet::Frame& frame : page.frames) {
         content = hashOf(frames.emplace_back(encoded(*frame.picture, studio, cache, ingredients)), content);
     }
     return cache.fetch(content, [&] {
-        Image texture(sheet.size);
+        Image texture(page.size);
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            texture.insertWithRim(Image::fromPng(frames[i]), sheet.frames[i].x, sheet.frames[i].y);
+            texture.insertWithRim(Image::fromPng(frames[i]), page.frames[i].x, page.frames[i].y);
         }
         return texture.png();
     });
@@ -45,15 +45,16 @@ void planSheet(const std::vector<const Picture*>& frames, const Studio& studio, 
                Plan& plan) {
     const Sheet sheet(frames);
     const Picture& first = *frames.front();
-    const std::string texture = first.sheet + ".png";
-    Hash recipe = 0;
-    for (const Picture* frame : frames) recipe = hashOf(frame->name, recipe ^ frame->recipe());
-
-    const auto make = [sheet, &studio, &cache](Ingredients& used) {
-        return textureOf(sheet, studio, cache, used);
-    };
-    plan.add(texture, {first.place, recipe, make, areaOf(sheet.size)});
-    plan.addFile(first.sheet + ".plist", first.place, sheet.propertyList(fs::path(texture).filename()));
+    for (const Sheet::Page& page : sheet.pages) {
+        Hash recipe = 0;
+        for (const Sheet::Frame& frame : page.frames)
+            recipe = hashOf(frame.picture->name, recipe ^ frame.picture->recipe());
+        const auto make = [page, &studio, &cache](Ingredients& used) {
+            return textureOf(page, studio, cache, used);
+        };
+        plan.add(page.file, {first.place, recipe, make, areaOf(page.size)});
+    }
+    plan.addFile(first.sheet + ".plist", first.place, sheet.propertyList());
 }
 
 }  // namespace

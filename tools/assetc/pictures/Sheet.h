@@ -4,7 +4,8 @@
 
 namespace assetc {
 
-/// Frames packed into one texture, a little apart, neither rotated nor trimmed.
+/// Frames packed a little apart, neither rotated nor trimmed, in their order onto pages of a modest size: the
+/// game decodes only the pages that it draws from.
 class Sheet {
 public:
     struct Frame {
@@ -12,16 +13,17 @@ public:
         int x = 0;
         int y = 0;
     };
+    struct Page {
+        std::string file;
+        Size size;
+        std::vector<Frame> frames;
+    };
 
     explicit Sheet(const std::vector<const Picture*>& pictures);
 
-    std::string propertyList(const std::string& textureName) const;
+    std::string propertyList() const;
 
-    Size size;
-    std::vector<Frame> frames;
-
-private:
-    bool packInto(int side);
+    std::vector<Page> pages;
 };
 
 }  // namespace assetc
