@@ -203,6 +203,8 @@ void Player::bloodType() {
 
 void Player::loadProfile() {
     load(*this, kGameMembers);
+    // From a date before the calendar's first, a month or a game would never end.
+    for (int* count : {&years, &months, &weeks}) *count = std::max(1, *count);
     if (!nowDressingDict.contains(OutfitSlot::Wing)) nowDressingDict.set(OutfitSlot::Wing, 0);
     gameUnderWay = hasSavedGame();
 }

@@ -68,6 +68,13 @@ TEST_F(Profile, AnIncompleteSaveGetsItsHairAndItsWingSlotBack) {
     EXPECT_EQ(player().gold, 0);
 }
 
+TEST_F(Profile, ADateBeforeTheFirstIsLoadedAsTheFirst) {
+    player().years = player().months = player().weeks = -1000;
+    player().saveProfile();
+    player().loadProfile();
+    EXPECT_THAT((std::array{player().years, player().months, player().weeks}), testing::Each(1));
+}
+
 TEST_F(Profile, APurchaseBeforeAnyGameSurvivesWithoutMakingOne) {
     player().Ntb = 1;
     player().saveSafely();

@@ -67,11 +67,13 @@ TEST_F(BattleTest, ADefenceThatStopsTheBlowMakesItAMiss) {
     EXPECT_EQ(battle.monster.health, 15);
 }
 
-TEST_F(BattleTest, ItIsAStalemateOnlyWhenNeitherCanHurtTheOther) {
+TEST_F(BattleTest, ItIsAStalemateOnlyWhenNeitherCanWearTheOtherDown) {
     EXPECT_TRUE(battleAgainst("15;2;1;20;1;1;5").isStalemate());
     EXPECT_FALSE(battleAgainst("15;3;1;20;1;1;5").isStalemate());
     EXPECT_FALSE(battleAgainst("15;2;1;19;1;1;5").isStalemate());
     EXPECT_TRUE(battleAgainst("15;2;1;19;1;1;12").isStalemate()) << "the red zone is out of reach";
+    EXPECT_FALSE(battleAgainst("50;2;1;19;1;1;5").isStalemate());
+    EXPECT_TRUE(battleAgainst("51;2;1;19;1;1;5").isStalemate()) << "a point a round is too slow";
 }
 
 TEST_F(BattleTest, AWidthBelowOneCountsAsOneAndALongTableLengthensTheKills) {

@@ -4,6 +4,18 @@
 
 #include "core/Numbers.h"
 
+namespace {
+
+/// About five minutes. A fight cannot be left, and at a point of damage a round it could take an hour.
+constexpr int kMostRounds = 50;
+
+bool wearsDown(int power, const Fighter& target) {
+    const int damage = saturatingSubtract(power, target.defence);
+    return damage > 0 && saturatingMultiply(damage, kMostRounds) >= target.health;
+}
+
+}  // namespace
+
 Battle::Battle(const Fighter& child, Table rows) : child(child), monster(rows.at(0)), rows(std::move(rows)) {}
 
 AttackTypes Battle::attackType(float swordX) const {
@@ -32,8 +44,8 @@ bool Battle::isStalemate() const {
     const bool redInReach =
         monster.redLeft < kYellowRight && monster.redLeft + monster.redWidth > kYellowLeft;
     const int bestPower = powerOf(redInReach ? AttackTypes::Critical : AttackTypes::Normal);
-    const bool childCanHurt = bestPower != 0 && bestPower > monster.defence;
-    return monster.health > 0 && !childCanHurt && monster.attack <= child.defence;
+    const bool childCanWin = bestPower != 0 && wearsDown(bestPower, monster);
+    return monster.health > 0 && !childCanWin && !wearsDown(monster.attack, child);
 }
 
 void Battle::collect(TextList& kills) {

@@ -24,7 +24,7 @@ public:
     /// The kind of blow for a sword stopped at `swordX`. The edges of a zone count as inside.
     AttackTypes attackType(float swordX) const;
     Strike strikeMonster(float swordX);
-    /// Whether neither side can ever hurt the other.
+    /// Whether neither side can beat the other in fifty rounds, even with its best blows.
     bool isStalemate() const;
 
     /// Puts the beaten monster's coins into the purse and counts the win in `kills`, which grows if need be.

@@ -5,13 +5,15 @@
 #include "core/Activities.h"
 #include "core/Names.h"
 #include "driver/Flight.h"
+#include "pilots/WardrobePilot.h"
 #include "shop/Products.h"
 #include "shop/Purchases.h"
 
 namespace {
 
-constexpr int kInputsPerRound = 300;
-constexpr float kLongestRide = 30;
+constexpr int kInputsPerStop = 50;
+constexpr int kStopsPerRound = 6;
+constexpr float kLongestRide = 120;
 constexpr float kLongestPause = 1.5f;
 
 constexpr int kActivities[] = {
@@ -24,6 +26,9 @@ constexpr const char* kTexts[] = {"a",      "Wren",      " ",       "小养",
                                   "🌸",      "%s%n{}{0}", "\"\\",    ";|,",
                                   "\r\n\t", "\xff\xc3",  "e\u0301", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+constexpr const char* kRareScreens[] = {"ExecuteLayer",  "MapLayer",      "GameStartScene",
+                                        "FlopGameLayer", "christmasGift", "EndLayer"};
+
 constexpr int kGiftCodes[] = {0, 1, 500, 5000};
 
 bool isTitleOpen() {
@@ -33,11 +38,23 @@ bool isTitleOpen() {
 }  // namespace
 
 void Monkey::play(int inputs) {
-    for (; inputs > 0; inputs -= kInputsPerRound) {
-        poke(std::min(inputs, kInputsPerRound));
-        findWayBack();
-        if (inputs > kInputsPerRound) rideAlong(driver.dice.fraction() * kLongestRide);
+    for (int stop = 1; inputs > 0; ++stop) {
+        poke(std::min(inputs, kInputsPerStop));
+        inputs -= kInputsPerStop;
+        if (inputs <= 0 || stop % kStopsPerRound == 0) findWayBack();
+        if (inputs > 0) moveOn();
     }
+}
+
+// Left to itself, the monkey would spend its time in the shop and on the title.
+void Monkey::moveOn() {
+    if (screenName() == "CGlayer") return rideAlong(kLongestRide, "createIdentityScene");
+    const int roll = driver.dice.below(8);
+    if (roll < 3) return rideAlong(driver.dice.fraction() * kLongestRide, driver.pick(kRareScreens));
+    if (roll > 4) return;
+    findWayBack();
+    if (!isTitleOpen())
+        openShelf(driver, driver.dice.between(WardrobeCategory::Clothes, WardrobeCategory::Wings));
 }
 
 void Monkey::poke(int inputs) {
@@ -52,12 +69,12 @@ void Monkey::findWayBack() {
     flight.flyUntil([&] { return isTitleOpen() || flight.isHubAtRest(); });
 }
 
-void Monkey::rideAlong(float seconds) {
+void Monkey::rideAlong(float seconds, std::string_view screen) {
     Recipe recipe{.boy = driver.dice.below(2) == 0, .hospital = driver.dice.below(2) == 0};
     for (int& activity : recipe.plans.at(1).front()) activity = driver.pick(kActivities);
     driver.dice.shuffle(recipe.places.at(1));
     const long lastFrame = driver.frames() + static_cast<long>(seconds / director().frameInterval());
-    Flight(driver, recipe).flyUntil([&] { return driver.frames() >= lastFrame; });
+    Flight(driver, recipe).flyUntil([&] { return driver.frames() >= lastFrame || screenName() == screen; });
 }
 
 void Monkey::makeInput() {

@@ -18,10 +18,11 @@ public:
     /// Lets the pilots play until the hub is at rest or the title is open. Throws `Stuck` if they cannot.
     void findWayBack();
 
-    /// Lets the pilots play for this long, on a plan of any activities.
-    void rideAlong(float seconds);
+    /// Lets the pilots play any activities for this long, or until a certain screen opens.
+    void rideAlong(float seconds, std::string_view screen = "none");
 
 private:
+    void moveOn();
     void makeInput();
     Point anyPoint();
     /// Mostly the middle of a button that can be reached.
