@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,7 +25,9 @@ void printFigures(const Figures& figures) {
     for (const auto& [name, value] : figures) fmt::print("{} {}\n", name, value);
 }
 
-Figures figuresOf(const std::string& command) {
+Figures figuresOf(const std::string& program, const std::string& arguments) {
+    const auto file = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    const std::string command = fmt::format("exec '{}' {}", file.string(), arguments);
     std::FILE* output = popen(command.c_str(), "r");
     if (!output) throw std::runtime_error("cannot run " + command);
     Figures figures;
@@ -36,14 +37,13 @@ Figures figuresOf(const std::string& command) {
     return figures;
 }
 
+Figures floorFigures(int frames) {
+    return figuresOf("bench-floor", std::to_string(frames));
+}
+
 double millisecondsNow() {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double, std::milli>(sinceBoot).count();
-}
-
-double percentile(std::vector<double> samples, double share) {
-    std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(std::max(std::ceil(share * samples.size()), 1.0)) - 1);
 }
 
 double residentMemory() {

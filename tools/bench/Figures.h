@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,13 +16,20 @@ using Figures = std::map<std::string, double>;
 constexpr engine::Size kBenchWindow{640, 960};
 
 void printFigures(const Figures& figures);
-/// Runs a shell command and reads the figures that it prints. Throws `std::runtime_error` if it fails.
-Figures figuresOf(const std::string& command);
+/// Runs a program from this one's folder and reads the figures that it prints. Throws `std::runtime_error` if
+/// it fails.
+Figures figuresOf(const std::string& program, const std::string& arguments);
+/// The bare window's figures over this many frames: "firstFrameAt", "median", "p99" and "peak".
+Figures floorFigures(int frames);
 
 /// On a clock that all processes share.
 double millisecondsNow();
 /// The sample that `share` (0 to 1) of the samples do not exceed. There must be at least one.
-double percentile(std::vector<double> samples, double share);
+template <class Sample, class Measure = std::identity>
+Sample percentile(std::vector<Sample> samples, double share, Measure measure = {}) {
+    std::ranges::sort(samples, {}, measure);
+    return samples.at(static_cast<std::size_t>(std::max(std::ceil(share * samples.size()), 1.0)) - 1);
+}
 
 /// What this process holds in memory now, and the most that it has held.
 double residentMemory();

@@ -1,6 +1,5 @@
 #include "tools/bench/FrameTimer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "driver/Sight.h"
@@ -10,6 +9,8 @@ namespace {
 
 constexpr int kVisitsPerWatchedOne = 24;
 constexpr int kFramesPerGlance = 30;
+constexpr int kFloorFrames = 100;
+constexpr double kMillisecondsPerFloor = 3000;
 
 }  // namespace
 
@@ -25,8 +26,9 @@ void FrameTimer::showFrame() {
     const double time = millisecondsNow() - lastFrameEnd;
     const double earlier = std::exchange(leaving, leaves ? time : 0);
     const bool isLaunch = director().frames() == 1;
-    if (arrived && !isLaunch) current->slowestChange = std::max(current->slowestChange, earlier + time);
-    if (watching && !arrived && !leaves) current->frames.push_back(time);
+    if (arrived && !isLaunch) current->changes.push_back({earlier + time, floorFrame});
+    if (watching && !arrived && !leaves) current->frames.push_back({time, floorFrame});
+    refreshFloor();
     lastFrameEnd = millisecondsNow();
 }
 
@@ -36,14 +38,24 @@ void FrameTimer::arrive() {
     watching = current->visits++ % kVisitsPerWatchedOne == 0;
 }
 
+void FrameTimer::refreshFloor() {
+    if (millisecondsNow() < floorDue) return;
+    floorFrame = floorFigures(kFloorFrames).at("median");
+    floorDue = millisecondsNow() + kMillisecondsPerFloor;
+}
+
 Figures FrameTimer::figures() const {
     Figures figures;
-    for (const auto& [name, record] : screens) {
-        figures["change:" + name] = record.slowestChange;
-        if (record.frames.empty()) continue;
-        figures["frames:" + name] = static_cast<double>(record.frames.size());
-        figures["median:" + name] = percentile(record.frames, 0.5);
-        figures["p99:" + name] = percentile(record.frames, 0.99);
+    const auto add = [&](const std::string& name, const std::vector<Sample>& samples, double share) {
+        if (samples.empty()) return;
+        const Sample sample = percentile(samples, share, &Sample::ratio);
+        figures[name] = sample.time;
+        figures["floor:" + name] = sample.floor;
+    };
+    for (const auto& [screen, record] : screens) {
+        add("median:" + screen, record.frames, 0.5);
+        add("p99:" + screen, record.frames, 0.99);
+        add("change:" + screen, record.changes, 1);
     }
     return figures;
 }

@@ -33,27 +33,31 @@ public:
     bool allReached = true;
 
 private:
-    static void print(const auto&... cells) { fmt::print("{:<46}{:>11}{:>11}{:>12}{:>12}  {}\n", cells...); }
+    static void print(const auto&... cells) { fmt::print("{:<48}{:>11}{:>11}{:>12}{:>12}  {}\n", cells...); }
 };
 
-/// The figures named "`kind`:SCREEN", by screen.
-Figures byScreen(const Figures& figures, const std::string& kind) {
-    Figures found;
-    for (const auto& [name, value] : figures) {
-        if (name.starts_with(kind + ':')) found[name.substr(kind.size() + 1)] = value;
+/// The screens that have a figure named "`kind`SCREEN".
+std::vector<std::string> screensWith(const Figures& window, const std::string& kind) {
+    std::vector<std::string> screens;
+    for (const auto& [name, value] : window) {
+        if (name.starts_with(kind)) screens.push_back(name.substr(kind.size()));
     }
-    return found;
+    return screens;
 }
 
-void addFrames(Table& table, const Figures& window, double floorFrame) {
-    for (const auto& [screen, time] : byScreen(window, "p99")) {
-        table.addTime(fmt::format("frame p99, {} (median {:.2f})", screen, window.at("median:" + screen)),
-                      time, floorFrame, kMostFrameRatio);
+void addFrames(Table& table, const Figures& window) {
+    const auto ratio = [&](const std::string& name) { return window.at(name) / window.at("floor:" + name); };
+    const auto add = [&](const std::string& figure, const std::string& name, double mostRatio) {
+        table.addTime(figure, window.at(name), window.at("floor:" + name), mostRatio);
+    };
+    for (const std::string& screen : screensWith(window, "p99:")) {
+        add(fmt::format("frame p99, {} (median {:.1f} x)", screen, ratio("median:" + screen)),
+            "p99:" + screen, kMostFrameRatio);
     }
-    std::pair<double, std::string> slowest;
-    for (const auto& [screen, time] : byScreen(window, "change")) slowest = std::max(slowest, {time, screen});
-    table.addTime("slowest change of screen, to " + slowest.second, slowest.first, floorFrame,
-                  kMostChangeFrames);
+    const std::string slowest = percentile(screensWith(window, "change:"), 1, [&](const std::string& screen) {
+        return ratio("change:" + screen);
+    });
+    add("slowest change of screen, to " + slowest, "change:" + slowest, kMostChangeFrames);
 }
 
 void addMemory(Table& table, const Figures& window, double floorPeak) {
@@ -81,13 +85,12 @@ void addHeadless(Table& table, const Figures& headless) {
 }  // namespace
 
 bool printReport(const Results& results) {
-    const double floorFrame = results.floor.at("median");
     Table table;
     table.addTime("start to first frame", results.gameStart, results.floorStart, kMostStartRatio);
-    addFrames(table, results.window, floorFrame);
+    addFrames(table, results.window);
     addMemory(table, results.window, results.floor.at("peak"));
     addHeadless(table, results.headless);
     fmt::print("The floor's frame is its median; its own 99th percentile is {:.2f} x that.\n",
-               results.floor.at("p99") / floorFrame);
+               results.floor.at("p99") / results.floor.at("median"));
     return table.allReached;
 }

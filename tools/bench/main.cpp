@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStarts = 15;
-constexpr int kFloorFrames = 3000;
+constexpr int kFloorFrames = 1000;
 
 const std::map<std::string, Figures (*)(const std::string&)> kTrials = {
     {"start", timeStart}, {"window", watchGame}, {"headless", raceGame}};
@@ -32,14 +32,13 @@ struct Scratch {
     const fs::path path = fs::temp_directory_path() / fmt::format("five-springs-bench-{}", getpid());
 };
 
-Figures runBeside(std::string_view program, std::string_view arguments) {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-    return figuresOf(fmt::format("exec '{}' {}", (folder / program).string(), arguments));
+Figures trialFigures(const std::string& name) {
+    return figuresOf("bench", "--trial " + name);
 }
 
-double startTime(std::string_view program, std::string_view arguments) {
+double startTime(const std::function<Figures()>& run) {
     const double start = millisecondsNow();
-    return runBeside(program, arguments).at("firstFrameAt") - start;
+    return run().at("firstFrameAt") - start;
 }
 
 double systemLoad() {
@@ -53,14 +52,14 @@ Results measure() {
     std::vector<double> floorStarts;
     std::vector<double> gameStarts;
     for (int round = 0; round < kStarts; ++round) {
-        floorStarts.push_back(startTime("bench-floor", "1"));
-        gameStarts.push_back(startTime("bench", "--trial start"));
+        floorStarts.push_back(startTime([] { return floorFigures(1); }));
+        gameStarts.push_back(startTime([] { return trialFigures("start"); }));
     }
     return {.floorStart = percentile(floorStarts, 0.5),
             .gameStart = percentile(gameStarts, 0.5),
-            .floor = runBeside("bench-floor", std::to_string(kFloorFrames)),
-            .window = runBeside("bench", "--trial window"),
-            .headless = runBeside("bench", "--trial headless")};
+            .floor = floorFigures(kFloorFrames),
+            .window = trialFigures("window"),
+            .headless = trialFigures("headless")};
 }
 
 bool runAll() {
