@@ -65,7 +65,8 @@ protected:
         try {
             startFrom(game, "mid-game");
             play();
-        } catch (const Stuck&) {
+        } catch (const Stuck& stuck) {
+            fmt::print("given up: {}\n", stuck.what());
         }
         for (const fs::path& file : files) useResource(file, readFile(sound / file).value());
         takeErrors();
@@ -90,6 +91,10 @@ protected:
             manager().wardrobeCategory =
                 game.dice.between(WardrobeCategory::Clothes, WardrobeCategory::Wings);
             game.pick(screens)();
+            if (visits == 0) {
+                game.wait(game.dice.fraction());
+                game.host().render();
+            }
             monkey.poke(kInputsPerScreen);
         }
         monkey.rideAlong(10);

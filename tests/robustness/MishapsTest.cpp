@@ -29,7 +29,6 @@ protected:
 };
 
 TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
-    // About a month of play, of which a fifth is spent in saving.
     constexpr int kMostStops = 3000;
     forEachCase(12, [this] {
         startFrom(game, "mid-game");
@@ -41,6 +40,7 @@ TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
         });
         if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
         EXPECT_EQ(fate, Fate::Killed);
+        if (fs::exists(savePath().string() + ".tmp")) fmt::print("killed while saving\n");
 
         game.restart();
         game.tap("button_continue.png");

@@ -41,7 +41,10 @@ void Monkey::play(int inputs) {
     for (int stop = 1; inputs > 0; ++stop) {
         poke(std::min(inputs, kInputsPerStop));
         inputs -= kInputsPerStop;
-        if (inputs <= 0 || stop % kStopsPerRound == 0) findWayBack();
+        if (inputs <= 0 || stop % kStopsPerRound == 0) {
+            driver.host().render();  // Too slow for every frame, but drawing can fail too.
+            findWayBack();
+        }
         if (inputs > 0) moveOn();
     }
 }
