@@ -29,18 +29,24 @@ protected:
 };
 
 TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
-    constexpr int kMostStops = 3000;
+    constexpr int kMostStops = 6000;
+    constexpr int kMostStopsInSaves = 100;
     forEachCase(12, [this] {
         startFrom(game, "mid-game");
         const int month = monthNumber();
         const TextDict attributes = player().DataDict;
         game.restart();
-        const Fate fate = killAfter(game.dice.below(kMostStops), [this] {
+        const auto playOn = [this] {
             while (true) monkey.rideAlong(1);
-        });
+        };
+        const auto isSaving = [draft = savePath().string() + ".tmp"] { return fs::exists(draft); };
+        // Saving takes so little of the time that half of the kills are aimed at it.
+        const Fate fate = game.dice.below(2) == 0
+                              ? killAfter(game.dice.below(kMostStops), playOn)
+                              : killAfter(game.dice.between(1, kMostStopsInSaves), playOn, isSaving);
         if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
         EXPECT_EQ(fate, Fate::Killed);
-        if (fs::exists(savePath().string() + ".tmp")) fmt::print("killed while saving\n");
+        if (isSaving()) fmt::print("killed while saving\n");
 
         game.restart();
         game.tap("button_continue.png");

@@ -35,15 +35,16 @@ FullDisk::~FullDisk() {
     std::signal(SIGXFSZ, usualHandler);
 }
 
-Fate killAfter(int stops, const std::function<void()>& work) {
+Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts) {
     const pid_t child = fork();
     if (child < 0) return Fate::Untraceable;
     if (child == 0) workUnderTrace(work);
     int status = 0;
     waitpid(child, &status, 0);
-    for (; stops > 0 && isAtSystemCall(status); --stops) {
+    while (stops > 0 && isAtSystemCall(status)) {
         ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
         waitpid(child, &status, 0);
+        if (!counts || counts()) --stops;
     }
     if (WIFSTOPPED(status)) {
         kill(child, SIGKILL);

@@ -20,5 +20,6 @@ private:
 enum class Fate { Killed, Finished, Crashed, Untraceable };
 
 /// Does `work` in a copy of this process, which is killed once it has entered or left `stops` system calls.
-/// Only those change a file, so every moment that matters can be hit, and hit again.
-Fate killAfter(int stops, const std::function<void()>& work);
+/// Only those change a file, so every moment that matters can be hit, and hit again. With `counts`, a stop
+/// is counted only while that holds.
+Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts = {});
