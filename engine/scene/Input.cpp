@@ -87,6 +87,7 @@ void Input::pressKey(Key key) {
 
 // A message box or an open edit takes the key for itself.
 void Input::pressBack() {
+    touchCancelled();  // Or a button held down would still act, under whatever the key opens.
     if (Layer* box = topMessageBox()) return box->keyBackClicked();
     if (EditBox* box = focus()) return box->endEditing();
     for (const auto& layer : held(backKeyHandlers_)) {

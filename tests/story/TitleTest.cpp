@@ -56,6 +56,15 @@ TEST_F(Title, TheBackKeyClosesWhatIsOpenBeforeItAsksToQuit) {
     EXPECT_TRUE(director().isQuitting());
 }
 
+TEST_F(Title, TheBackKeyTakesAHeldButtonAwaySoThatQuestionsDoNotPileUp) {
+    const Point quit = touchPoint(game.waitForButton("button_quit.png"));
+    director().input().touchBegan(quit);
+    game.back();
+    director().input().touchEnded(quit);
+    game.tap("button_cancel.png");
+    EXPECT_TRUE(findButton("button_newgame.png"));
+}
+
 TEST_F(Title, LeavesQuittingToAJavaSideThatAsksForItself) {
     openWithAnswer("c2d_isGameExitAlert", 0);
     game.back();
