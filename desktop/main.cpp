@@ -5,6 +5,7 @@
 #include "core/getTimeFromServer.h"
 #include "desktop/DesktopHttp.h"
 #include "desktop/Folders.h"
+#include "desktop/Memory.h"
 #include "desktop/Options.h"
 #include "desktop/java/DesktopJava.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
 
+    keepFreedMemory();
     DesktopHttp http;
     DesktopJava java;
     const auto host = engine::WindowHost::open(

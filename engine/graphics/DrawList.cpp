@@ -48,7 +48,7 @@ void addRun(std::vector<Rect>& blocks, const Rect& run) {
 }  // namespace
 
 void DrawList::add(const Material* material, const Quad& quad, const Rect& clip) {
-    if (!material || material->texture) entries_.push_back({material, quad, clip});
+    entries_.push_back({material, quad, clip});
 }
 
 void DrawList::show(Screen& screen) {
@@ -78,6 +78,7 @@ Rect DrawList::tileAt(int column, int row) const {
 }
 
 void DrawList::keepVisibleParts(Entry entry) {
+    if (entry.material && !entry.material->texture) return;
     if (!isUpright(entry.quad)) return visible_.push_back(entry);
     entry.quad = partOf(entry.quad, entry.clip.intersection(frame_));
     const Point start = entry.quad.corners[0];

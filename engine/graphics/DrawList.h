@@ -10,10 +10,11 @@ namespace engine {
 
 /// A bitmap that a screen has taken, and what is known of its opacity.
 struct Material {
+    Material() = default;
     Material(Screen& screen, Bitmap bitmap) : coverage(bitmap), texture(screen.upload(std::move(bitmap))) {}
 
-    Coverage coverage;
-    /// Null if the screen refused it.
+    Coverage coverage{Bitmap()};
+    /// Without one, nothing is drawn.
     std::unique_ptr<Texture> texture;
 };
 
@@ -21,7 +22,8 @@ struct Material {
 /// frame costs as much as the pixels that it blends, clear and hidden ones included.
 class DrawList {
 public:
-    /// Without a material, the quad is plain colour. `clip` is whole pixels within the frame.
+    /// Without a material, the quad is plain colour; a material is not read before `show`. `clip` is whole
+    /// pixels within the frame.
     void add(const Material* material, const Quad& quad, const Rect& clip);
     /// Draws one frame and empties the list.
     void show(Screen& screen);

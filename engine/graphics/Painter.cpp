@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/BitmapFile.h"
 #include "engine/sdl/Fonts.h"
 
 namespace engine {
@@ -12,6 +11,8 @@ namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 constexpr int kDiscRadius = 32;
+/// In pixels: 24 MiB, which holds the pictures of two or three screens.
+constexpr double kImageBudget = 6 << 20;
 
 Point rounded(Point point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -41,10 +42,11 @@ std::array<float, 4> cuts(float start, float length, float end) {
 
 }  // namespace
 
-Painter::Painter(Screen& screen, Fonts& fonts) : screen_(screen), fonts_(fonts) {}
+Painter::Painter(Screen& screen, Fonts& fonts)
+    : screen_(screen), fonts_(fonts), images_(screen, kImageBudget) {}
 
 void Painter::beginFrame(Size designSize, const Rect& viewport) {
-    std::erase_if(textures_, [](const auto& entry) { return !entry.second.owner; });
+    std::erase_if(lines_, [](const auto& entry) { return !entry.second.owner; });
     worldToPixels_ = {{viewport.width / designSize.width, 0},
                       {0, -viewport.height / designSize.height},
                       {viewport.x, viewport.top()}};
@@ -52,6 +54,7 @@ void Painter::beginFrame(Size designSize, const Rect& viewport) {
 }
 
 void Painter::endFrame() {
+    images_.finishFrame();
     list_.show(screen_);
 }
 
@@ -105,28 +108,26 @@ void Painter::fill(const Rect& target) {
 }
 
 void Painter::fillRounded(const Rect& target, float radius) {
-    if (!disc_) disc_.emplace(screen_, makeDisc());
-    drawSlices(&*disc_, kWholeTexture, {0.5f, 0.5f}, target, {radius, radius});
+    if (!disc_.texture) disc_ = {screen_, makeDisc()};
+    drawSlices(disc_, kWholeTexture, {0.5f, 0.5f}, target, {radius, radius});
 }
 
 void Painter::drawImage(Image* image, const Rect& area, const Rect& target) {
     if (!image || area.empty()) return;
     Quad quad = quadFor(target, fractionOf(*image, area));
     if (worldToPixels_.xAxis.x == 1) snapToPixels(quad);
-    if (!isInView(quad)) return;
-    if (const Material* material = materialOf(*image)) draw(material, quad);
+    if (isInView(quad)) draw(&images_.use(*image), quad);
 }
 
 void Painter::drawNineSlice(const Picture& picture, const Rect& target) {
     if (!picture.image) return;
     const Rect source = fractionOf(*picture.image, picture.area);
-    drawSlices(materialOf(*picture.image), source, {source.width / 3, source.height / 3}, target,
+    drawSlices(images_.use(*picture.image), source, {source.width / 3, source.height / 3}, target,
                {picture.area.width / 3, picture.area.height / 3});
 }
 
-void Painter::drawSlices(const Material* material, const Rect& source, Size sourceCorner, const Rect& target,
+void Painter::drawSlices(const Material& material, const Rect& source, Size sourceCorner, const Rect& target,
                          Size corner) {
-    if (!material) return;
     const auto u = cuts(source.x, source.width, sourceCorner.width);
     const auto v = cuts(source.y, source.height, sourceCorner.height);
     const auto x = cuts(target.x, target.width, std::min(corner.width, target.width / 2));
@@ -138,15 +139,15 @@ void Painter::drawSlices(const Material* material, const Rect& source, Size sour
                 {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)},
                 {u[column], v[row], u[column + 1] - u[column], v[row + 1] - v[row]},
                 tint_};
-            draw(material, quad);
+            draw(&material, quad);
         }
     }
 }
 
 void Painter::drawWarped(const Picture& picture, const Rect& target, int cells,
                          const std::function<Point(Point)>& warp) {
-    const Material* material = picture.image ? materialOf(*picture.image) : nullptr;
-    if (!material) return;
+    if (!picture.image) return;
+    const Material& material = images_.use(*picture.image);
     const Rect source = fractionOf(*picture.image, picture.area);
     const Size cell(source.width / cells, source.height / cells);
     auto at = [&](int column, int row) {
@@ -160,7 +161,7 @@ void Painter::drawWarped(const Picture& picture, const Rect& target, int cells,
                 {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)},
                 {{source.x + cell.width * column, source.y + cell.height * row}, cell},
                 tint_};
-            draw(material, quad);
+            draw(&material, quad);
         }
     }
 }
@@ -170,7 +171,6 @@ void Painter::drawText(TextLine& line, Point position, float along) {
                        2 * line.fontSize);
     if (!isInView(quadFor(roughly, kWholeTexture))) return;
     const Cached& cached = materialOf(line);
-    if (!cached.material) return;
 
     const Point pixel(1 / worldToPixels_.xAxis.x, -1 / worldToPixels_.yAxis.y);
     const auto [width, height] = cached.size;
@@ -180,27 +180,18 @@ void Painter::drawText(TextLine& line, Point position, float along) {
         {position.x - left * pixel.x, position.y - below * pixel.y, width * pixel.x, height * pixel.y},
         kWholeTexture);
     snapToPixels(quad);
-    draw(&*cached.material, quad);
-}
-
-const Material* Painter::materialOf(Image& image) {
-    Cached& cached = textures_[&image];
-    if (!cached.owner) {
-        cached.owner = &image;
-        if (auto bitmap = loadBitmap(image.path)) cached.material.emplace(screen_, std::move(*bitmap));
-    }
-    return cached.material ? &*cached.material : nullptr;
+    draw(&cached.material, quad);
 }
 
 // Text is rendered at the window's own scale, and again when that changes.
 const Painter::Cached& Painter::materialOf(TextLine& line) {
-    Cached& cached = textures_[&line];
+    Cached& cached = lines_[&line];
     const float pixelsPerPoint = worldToPixels_.xAxis.x;
     if (cached.pixelsPerPoint != pixelsPerPoint) {
         Bitmap bitmap = fonts_.render(line.text, line.fontSize * pixelsPerPoint, line.bold);
         const Size size(bitmap.width, bitmap.height);
-        cached = {&line, std::nullopt, size, pixelsPerPoint};
-        if (size.width > 0) cached.material.emplace(screen_, std::move(bitmap));
+        cached = {&line, size.width > 0 ? Material(screen_, std::move(bitmap)) : Material(), size,
+                  pixelsPerPoint};
     }
     return cached;
 }

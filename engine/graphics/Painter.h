@@ -1,17 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/TextLine.h"
 
 namespace engine {
 
-/// Turns what nodes draw, in their own points, into quads on the screen. It keeps a texture for each image
-/// and line of text that it has drawn, for as long as that lives.
+/// Turns what nodes draw, in their own points, into quads on the screen. It keeps a texture for each line
+/// of text that it has drawn, for as long as that lives.
 class Painter {
 public:
     Painter(Screen& screen, Fonts& fonts);
@@ -41,7 +41,7 @@ public:
 private:
     struct Cached {
         Weak<Counted> owner;
-        std::optional<Material> material;
+        Material material;
         Size size;
         float pixelsPerPoint = 0;
     };
@@ -50,15 +50,15 @@ private:
     void snapToPixels(Quad& quad) const;
     bool isInView(const Quad& quad) const;
     void draw(const Material* material, const Quad& quad);
-    void drawSlices(const Material* material, const Rect& source, Size sourceCorner, const Rect& target,
+    void drawSlices(const Material& material, const Rect& source, Size sourceCorner, const Rect& target,
                     Size corner);
-    const Material* materialOf(Image& image);
     const Cached& materialOf(TextLine& line);
 
     Screen& screen_;
     Fonts& fonts_;
-    std::unordered_map<const Counted*, Cached> textures_;
-    std::optional<Material> disc_;
+    std::unordered_map<const TextLine*, Cached> lines_;
+    ImageCache images_;
+    Material disc_;
     DrawList list_;
     Transform worldToPixels_;
     Transform toWorld_;

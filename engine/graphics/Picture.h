@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A picture file. Its pixels are decoded when it is first drawn and dropped when the last handle goes.
+/// A picture file. Its pixels are not decoded before it is drawn.
 struct Image : Counted {
     Image(std::string filePath, Size pixelSize) : path(std::move(filePath)), size(pixelSize) {}
 

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Owned.h"
@@ -10,6 +13,8 @@
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMostDecoders = 4;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
@@ -20,17 +25,42 @@ Surface surfaceOver(const Bitmap& bitmap) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
+/// Any thread may call this. After a failure, its `SDL_GetError` says why.
+std::optional<Bitmap> decode(const std::string& path) {
+    const Surface decoded(IMG_Load(path.c_str()));
+    if (!decoded) return std::nullopt;
+    Bitmap bitmap(decoded->w, decoded->h, {0, 0, 0, 0});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return std::nullopt;
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> loadBitmap(const std::string& path) {
-    const Surface decoded(IMG_Load(path.c_str()));
-    Bitmap bitmap = decoded ? Bitmap(decoded->w, decoded->h, {0, 0, 0, 0}) : Bitmap();
-    if (!decoded || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
-        logError("cannot decode {}: {}", path, SDL_GetError());
-        return std::nullopt;
+    return std::move(loadBitmaps({path}).front());
+}
+
+std::vector<std::optional<Bitmap>> loadBitmaps(const std::vector<std::string>& paths) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Or else the decoders would race to do it.
+    std::vector<std::optional<Bitmap>> bitmaps(paths.size());
+    std::vector<std::string> errors(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeRest = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            bitmaps[i] = decode(paths[i]);
+            if (!bitmaps[i]) errors[i] = SDL_GetError();
+        }
+    };
+    std::vector<std::jthread> decoders;
+    while (decoders.size() + 1 < std::min(paths.size(), kMostDecoders)) decoders.emplace_back(decodeRest);
+    decodeRest();
+    decoders.clear();
+
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!bitmaps[i]) logError("cannot decode {}: {}", paths[i], errors[i]);
     }
-    return bitmap;
+    return bitmaps;
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {

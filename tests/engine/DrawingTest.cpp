@@ -1,3 +1,5 @@
+#include "engine/graphics/ImageCache.h"
+#include "engine/headless/SoftwareScreen.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -71,6 +73,28 @@ TEST_F(DrawingTest, ASheetStaysWhileAnyoneHoldsItAndASpriteKeepsItsFrame) {
     sprite->remove();
     host->step();
     EXPECT_FALSE(image);
+}
+
+TEST_F(DrawingTest, OverItsBudgetTheCacheDropsTheImageDrawnLongestAgoButNoneOfThisFrame) {
+    struct CountingScreen : SoftwareScreen {
+        using SoftwareScreen::SoftwareScreen;
+        std::unique_ptr<Texture> upload(Bitmap bitmap) override {
+            ++uploads;
+            return SoftwareScreen::upload(std::move(bitmap));
+        }
+        int uploads = 0;
+    } screen({1, 1});
+    const auto pathOf = [&](char name) { return folder + '/' + name + ".png"; };
+    for (const char name : {'a', 'b', 'c'}) savePng(Bitmap(1, 1, kRed), pathOf(name));
+
+    ImageCache cache(screen, 2);
+    const std::pair<std::string, int> frames[] = {{"a", 1}, {"b", 1},   {"a", 0},  {"c", 1},
+                                                  {"a", 0}, {"abc", 1}, {"abc", 0}};
+    for (const auto& [names, decoded] : frames) {
+        for (const char name : names) cache.use(Image(pathOf(name), {1, 1}));
+        cache.finishFrame();
+        EXPECT_EQ(std::exchange(screen.uploads, 0), decoded) << names;
+    }
 }
 
 TEST_F(DrawingTest, WhatIsMissingOrBrokenLogsOneErrorAndDrawsNothing) {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kVisitsPerWatchedOne = 24;
 constexpr int kFramesPerGlance = 30;
 constexpr int kFloorFrames = 100;
-constexpr double kMillisecondsPerFloor = 3000;
+constexpr double kMillisecondsPerFloor = 4000;
 
 }  // namespace
 
@@ -53,6 +53,8 @@ Figures FrameTimer::figures() const {
         figures["floor:" + name] = sample.floor;
     };
     for (const auto& [screen, record] : screens) {
+        if (screen.starts_with("engine::"))
+            continue;  // The tour's sheets of outfits are no screens of the game.
         add("median:" + screen, record.frames, 0.5);
         add("p99:" + screen, record.frames, 0.99);
         add("change:" + screen, record.changes, 1);

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "desktop/DesktopHttp.h"
 #include "desktop/Folders.h"
+#include "desktop/Memory.h"
 #include "desktop/java/DesktopJava.h"
 #include "driver/Flight.h"
 #include "engine/sdl/Devices.h"
@@ -32,6 +33,7 @@ Figures playForMemory(Driver& driver) {
 }  // namespace
 
 Figures timeStart(const std::string& saveFolder) {
+    keepFreedMemory();
     DesktopHttp http;
     DesktopJava java;
     const auto host = WindowHost::open(
@@ -42,6 +44,7 @@ Figures timeStart(const std::string& saveFolder) {
 }
 
 Figures watchGame(const std::string& saveFolder) {
+    keepFreedMemory();
     const auto screen = openWindow(kTitle, kBenchWindow);
     if (!screen) throw Stuck("the game did not start");
     const auto sound = openSound(resourceFolder());
