@@ -33,6 +33,7 @@ constexpr int kLastTallHeadDress = 162;
 
 constexpr float kBlinkPause = 2.0f;
 constexpr float kBlinkFrame = 0.1f;
+constexpr int kBlinks = 2;
 constexpr float kGlowFade = 1.5f;
 
 const Fitting& fitting(bool girl, int ageGroup) {
@@ -107,8 +108,8 @@ void PlayerSprite::blinkEye() {
     const int eyes = player->pEye;
     const std::vector frames{art.blinkFace('b', eyes), art.blinkFace('c', eyes), art.blinkFace('a', eyes)};
     face->stopActions();
-    face->run(
-        forever(sequence(wait(kBlinkPause), repeat(animate(frames, kBlinkFrame), 2), wait(kBlinkPause))));
+    face->run(forever(
+        sequence(wait(kBlinkPause), repeat(animate(frames, kBlinkFrame), kBlinks), wait(kBlinkPause))));
 }
 
 void PlayerSprite::setPartWithID(std::string_view slot, int item) {

@@ -13,6 +13,7 @@ enum Depth { kBackground = 1, kCharacters = 2, kPictures = 3, kSpeech = 4 };
 /// How long most rows take.
 constexpr float kBeat = 0.5f;
 constexpr float kChoiceTilesSeconds = 2.5f;
+constexpr float kLastLookSeconds = 3;
 constexpr int kLastMusic = 31;
 
 // Where a character stands in each slot. One who walks to the left goes further than one who enters there.
@@ -132,17 +133,19 @@ void EventLayer::end() {
 // The stage.
 
 void EventLayer::showScene() {
-    const std::string picture = sceneBackground(currentRow.text(0));
+    const std::string& name = currentRow.text(0);
     if (background) {
-        background->run(sequence(fadeOut(kBeat),
-                                 call([sprite = background, picture] { sprite->setFile(picture); }),
-                                 fadeIn(kBeat)));
+        background->run(sequence(fadeOut(kBeat), call([this, name] { sceneCallFo(name); }), fadeIn(kBeat)));
     } else {
-        background = add(Sprite::fromFile(picture), windowCentre(), kBackground);
+        background = add(Sprite::fromFile(sceneBackground(name)), windowCentre(), kBackground);
         background->setOpacity(0);
         background->run(fadeIn(2 * kBeat));
     }
     nextEventAfter(2 * kBeat);
+}
+
+void EventLayer::sceneCallFo(const std::string& name) {
+    background->setFile(sceneBackground(name));
 }
 
 void EventLayer::playSound() {
@@ -159,14 +162,14 @@ void EventLayer::changeEmote() {
     const int emote = currentRow.number(1);
     if (emote == Emote::None) {
         logDebug("no face man");
-    } else if (PlayerSprite* character = characterIn(currentRow.slot(0))) {
+    } else if (PlayerSprite* character = selectCharaFromString(currentRow.text(0))) {
         character->setEmote(emote);
     }
     nextEventAfter(kBeat);
 }
 
 void EventLayer::moveCharacter() {
-    if (PlayerSprite* character = characterIn(currentRow.slot(0))) {
+    if (PlayerSprite* character = selectCharaFromString(currentRow.text(0))) {
         const Slot destination = currentRow.slot(1);
         character->run(moveTo(kBeat, {kWalkX[static_cast<int>(destination)], character->position().y}));
         characterIn(destination) = character;
@@ -185,7 +188,7 @@ void EventLayer::bringIn() {
 }
 
 void EventLayer::sendOut() {
-    if (PlayerSprite* character = characterIn(currentRow.slot(0))) {
+    if (PlayerSprite* character = selectCharaFromString(currentRow.text(0))) {
         const Point exit{offStageX(*character, currentRow.slot(1)), character->position().y};
         character->run(sequence(moveTo(kBeat, exit), removeSelf()));
         for (Weak<PlayerSprite>& slot : slots) {
@@ -196,28 +199,36 @@ void EventLayer::sendOut() {
 }
 
 void EventLayer::showPicture() {
-    logDebug("Debug: image:{}", currentRow.number(0));
+    const int id = currentRow.number(0);
+    logDebug("Debug: image:{}", id);
     unlockInAlbum(currentRow.text(0));
-    const std::string picture = storyPicture(currentRow.number(0));
     const auto goOn = [this] { nextEvent(); };
     auto flash = make<ColourLayer>(Colour::white);
     if (cgPicture) {
         flash->setOpacity(0);
-        flash->run(sequence(wait(kBeat), fadeIn(kBeat), wait(kBeat),
-                            call([this, picture] { cgPicture->setFile(picture); }), fadeOut(2 * kBeat),
-                            removeSelf(), call(goOn)));
+        flash->run(sequence(wait(kBeat), fadeIn(kBeat), wait(kBeat), call([this, id] { cginCallFo2(id); }),
+                            fadeOut(2 * kBeat), removeSelf(), call(goOn)));
     } else {
-        cgPicture = add(Sprite::fromFile(picture), windowCentre(), kPictures);
+        cgPicture = add(Sprite::fromFile(storyPicture(id)), windowCentre(), kPictures);
         flash->run(sequence(wait(kBeat), fadeOut(kBeat), removeSelf(), call(goOn)));
     }
     add(flash, kPictures);
 }
 
+void EventLayer::cginCallFo2(int id) {
+    cgPicture->setFile(storyPicture(id));
+}
+
 void EventLayer::hidePicture() {
     bubble->setVisible(false);
     if (!cgPicture) return nextEventAfter(kBeat);
-    cgPicture->run(sequence(wait(3.0f), fadeOut(kBeat), removeSelf(), call([this] { nextEvent(); })));
+    cgPicture->run(sequence(wait(kLastLookSeconds), fadeOut(kBeat), call([this] { cgoutCallfo(); })));
+}
+
+void EventLayer::cgoutCallfo() {
+    cgPicture->remove();
     cgPicture = nullptr;
+    nextEvent();
 }
 
 void EventLayer::unlockInAlbum(const std::string& id) {
@@ -241,8 +252,12 @@ void EventLayer::sayNew() {
 }
 
 bool EventLayer::onTouchBegan(const Touch&) {
-    if (currentRow.command() == Command::Say) nextSentence();
+    onClickTextField();
     return true;
+}
+
+void EventLayer::onClickTextField() {
+    if (currentRow.command() == Command::Say) nextSentence();
 }
 
 bool EventLayer::waitsForTap() const {
@@ -261,11 +276,12 @@ void EventLayer::rollWords() {
     bubble->setVisible(false);
     TextList paragraphs = currentRow.pieces(0);
     for (std::string& paragraph : paragraphs) paragraph = withNames(paragraph);
-    const auto wordsClick = [this] {
-        prompt->remove();
-        nextEvent();
-    };
-    prompt = add(make<WordRoll>(paragraphs, wordsClick), kPictures);
+    prompt = add(make<WordRoll>(paragraphs, [this] { wordsClick(); }), kPictures);
+}
+
+void EventLayer::wordsClick() {
+    prompt->remove();
+    nextEvent();
 }
 
 std::string EventLayer::withNames(std::string_view text) const {
@@ -287,10 +303,11 @@ bool EventLayer::grant(const TextDict& row) {
 }
 
 void EventLayer::mergeValues(const TextDict& row) {
-    for (const char* attribute : kAttributes) {
-        if (const int change = row.integer(attribute); change != 0)
-            gameManager->addToMonthTotal(attribute, change);
-    }
+    for (const char* attribute : kAttributes) addAttTomap(attribute, row.integer(attribute));
+}
+
+void EventLayer::addAttTomap(const std::string& attribute, int change) {
+    if (change != 0) gameManager->addToMonthTotal(attribute, change);
 }
 
 Ref<MenuItem> EventLayer::optionButton(const std::string& text) {
@@ -313,10 +330,14 @@ void EventLayer::offerChoice() {
 
 void EventLayer::dialogChoose(const ScriptOption& option) {
     prompt->remove();
-    jumpTo(option.jump);
     if (toInt(option.rewardRow) != 0 && grant(TextDict(gameManager->readFromDataBase(option.rewardRow)))) {
-        nextEventAfter(kChoiceTilesSeconds);
+        after(kChoiceTilesSeconds, [this, option] { dialogChooseCallFo(option); });
     } else {
-        nextEvent();
+        dialogChooseCallFo(option);
     }
+}
+
+void EventLayer::dialogChooseCallFo(const ScriptOption& option) {
+    jumpTo(option.jump);
+    nextEvent();
 }

@@ -62,16 +62,34 @@ private:
     void reward();
     void offerChoice();
 
+    // Steps in the middle of a command.
+    /// Swaps the background while it is faded out.
+    void sceneCallFo(const std::string& name);
+    /// Swaps the story picture behind the flash.
+    void cginCallFo2(int id);
+    /// Takes the faded story picture away.
+    void cgoutCallfo();
+
+    /// A touch anywhere; it counts only during a "say" row.
+    void onClickTextField();
     /// Shows the sentence at `sentenceIndex`.
     void sayNew();
     void nextSentence();
+    /// A tap on the rolling text.
+    void wordsClick();
+    /// A tap on an answer.
     void dialogChoose(const ScriptOption& option);
+    /// Goes on with the picked answer's row.
+    void dialogChooseCallFo(const ScriptOption& option);
     /// Applies a reward row and shows it; tells whether there is anything to see.
     bool grant(const TextDict& row);
     /// Counts a reward's attributes for the month's summary.
     void mergeValues(const TextDict& row);
+    void addAttTomap(const std::string& attribute, int change);
     void unlockInAlbum(const std::string& id);
     std::string withNames(std::string_view text) const;
+    /// Whoever stands in the slot of this name, or null.
+    PlayerSprite* selectCharaFromString(std::string_view slot) { return characterIn(slotNamed(slot)); }
     Weak<PlayerSprite>& characterIn(Slot slot) { return slots[static_cast<std::size_t>(slot)]; }
 
     std::vector<ScriptRow> scriptRows;

@@ -32,6 +32,11 @@ CommandForm formOf(const TextList& columns) {
 
 }  // namespace
 
+Slot slotNamed(std::string_view name) {
+    if (name == "left") return Slot::Left;
+    return name == "right" ? Slot::Right : Slot::Centre;
+}
+
 Command ScriptRow::command() const {
     return formOf(columns).command;
 }
@@ -54,8 +59,7 @@ int ScriptRow::number(int argument) const {
 }
 
 Slot ScriptRow::slot(int argument) const {
-    if (text(argument) == "left") return Slot::Left;
-    return text(argument) == "right" ? Slot::Right : Slot::Centre;
+    return slotNamed(text(argument));
 }
 
 TextList ScriptRow::pieces(int argument) const {

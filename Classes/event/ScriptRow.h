@@ -27,6 +27,9 @@ enum class Command {
 /// The three places on the stage. They also serve as the sides of entrances and exits.
 enum class Slot { Left, Centre, Right };
 
+/// "left", "right", or any other text for the centre.
+Slot slotNamed(std::string_view name);
+
 inline constexpr int kMostOptions = 3;
 
 /// One answer of a "choose" row.

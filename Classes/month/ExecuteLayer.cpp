@@ -15,6 +15,9 @@ namespace {
 enum Depth { kBackdrop = 1, kPlace = 2, kScene = 3, kCard = 5, kTopBar = 10, kOverAll = 100 };
 
 constexpr int kAnimationFrames = 4;
+constexpr int kAnimationLoops = 2;
+constexpr float kFrameSeconds = 0.3f;
+constexpr float kFlashSeconds = 1.5f;
 constexpr int kCoinsShown = 4;
 constexpr int kWeeksPerLevel = 10;
 constexpr float kBeat = 0.5f;
@@ -68,10 +71,9 @@ void ExecuteLayer::passDate() {
     weekActivity = plannedActivity();
     weekTimesDone = player->timesDone(weekActivity);
     if (!isSpecialWeek(weekActivity)) settleMoney();
-    logDebug("bgstring is {}", weekBackgroundOf(weekActivity));
-    weekBackground->setFile(weekBackgroundOf(weekActivity));
+    callfuncbg();
     if (isSpecialWeek(weekActivity)) return openSpecialWeek();
-    add(make<ColourLayer>(Colour::white), kOverAll)->run(sequence(fadeOut(1.5f), removeSelf()));
+    add(make<ColourLayer>(Colour::white), kOverAll)->run(sequence(fadeOut(kFlashSeconds), removeSelf()));
     showTitleCard();
 }
 
@@ -85,6 +87,12 @@ void ExecuteLayer::settleMoney() {
         weekActivity = Activity::Idle;
         weekTimesDone = weekRewardRow = weekGold = 0;
     }
+}
+
+void ExecuteLayer::callfuncbg() {
+    const std::string picture = weekBackgroundOf(weekActivity);
+    weekBackground->setFile(picture);
+    logDebug("bgstring is {}", picture);
 }
 
 void ExecuteLayer::openSpecialWeek() {
@@ -108,7 +116,7 @@ void ExecuteLayer::showTitleCard() {
     classPicture->setScale(1.7f);
     classPicture->run(sequence(together(fadeIn(kBeat), moveTo(kBeat, windowCentre())), wait(kBeat),
                                together(moveTo(kBeat, KaPoint::spIOS1(320, 360)), scaleTo(kBeat, 1)),
-                               call([this] { openStartEvent(); })));
+                               call([this] { eventInline(WeekStep::StartEvent); })));
 }
 
 bool ExecuteLayer::addEventWithPlist(const std::string& list) {
@@ -121,8 +129,14 @@ bool ExecuteLayer::addEventWithPlist(const std::string& list) {
     return event.isText();
 }
 
-void ExecuteLayer::openStartEvent() {
-    if (!addEventWithPlist(weekTimesDone == 0 ? WeekList::First : WeekList::Daily)) startAnimation();
+void ExecuteLayer::eventInline(WeekStep step) {
+    if (step == WeekStep::StartEvent) {
+        if (!addEventWithPlist(weekTimesDone == 0 ? WeekList::First : WeekList::Daily)) startAnimation();
+        return;
+    }
+    statusShow();
+    logDebug("这里获得的钱数是{}", weekGold);
+    player->gold = std::max(0, saturatingAdd(player->gold, std::exchange(weekGold, 0)));
 }
 
 void ExecuteLayer::onEventFin(ScriptedEvent& event) {
@@ -133,7 +147,8 @@ void ExecuteLayer::startAnimation() {
     std::vector<std::string> frames;
     for (int n = 1; n <= kAnimationFrames; ++n)
         frames.push_back(fmt::format("dh_{}_{}.png", weekActivity, n));
-    weekAnimation->run(sequence(repeat(animate(frames, 0.3f), 2), call([this] { payAndShowStatus(); })));
+    weekAnimation->run(sequence(repeat(animate(frames, kFrameSeconds), kAnimationLoops),
+                                call([this] { eventInline(WeekStep::Status); })));
     if (weekGold <= 0) return;
     weekAnimation->run(sequence(repeat(sequence(wait(kBeat), call([this] { goldAnimation(); })), kCoinsShown),
                                 call([this] { goldREmove(); })));
@@ -155,12 +170,6 @@ void ExecuteLayer::goldREmove() {
                      curveTo(0.3f, coin->position(), KaPoint::spIOS1(648, 620), KaPoint::spIOS1(372, 912)),
                      removeSelf()));
     }
-}
-
-void ExecuteLayer::payAndShowStatus() {
-    statusShow();
-    logDebug("这里获得的钱数是{}", weekGold);
-    player->gold = std::max(0, saturatingAdd(player->gold, std::exchange(weekGold, 0)));
 }
 
 void ExecuteLayer::statusShow() {
@@ -201,6 +210,10 @@ bool ExecuteLayer::checkDynamicEvent() {
 void ExecuteLayer::goRound() {
     player->classDictCount.set(weekActivity, std::min(saturatingAdd(weekTimesDone, 1), kMostTimesDone));
     player->finishWeek();
+    cleanUpAndPassDate();
+}
+
+void ExecuteLayer::cleanUpAndPassDate() {
     classPicture->run(fadeOut(kBeat));
     after(kBeat, [this] { passDate(); });
 }

@@ -22,6 +22,8 @@ protected:
     void onExit() override;
 
 private:
+    enum class WeekStep { StartEvent, Status };
+
     int plannedActivity() const;
 
     // A week, step by step.
@@ -29,23 +31,27 @@ private:
     void passDate();
     /// Finds the week's pay or price. A week that cannot be paid for is spent idle.
     void settleMoney();
+    /// Shows the place of the week's activity.
+    void callfuncbg();
     void openSpecialWeek();
     void showTitleCard();
+    /// What follows the title card, and what follows the animation.
+    void eventInline(WeekStep step);
     /// Opens the week's event from one of the `WeekList`s; false if the list has none for the activity.
     bool addEventWithPlist(const std::string& list);
-    void openStartEvent();
     void startAnimation();
     /// One more coin of the pay appears.
     void goldAnimation();
     /// The coins fly to the purse.
     void goldREmove();
-    void payAndShowStatus();
     /// Shows what the week has changed, until it is tapped.
     void statusShow();
     void statusDismiss();
     bool checkDynamicEvent();
     /// Counts the week as done.
     void goRound();
+    /// Fades the title card, and goes on to the next week.
+    void cleanUpAndPassDate();
 
     // The end of the month.
     /// Applies the month's totals and shows them.

@@ -13,6 +13,11 @@ namespace {
 enum Depth { kBar = 1, kSideButtons = 2, kChatter = 3, kMissions = 10 };
 
 constexpr int kRightColumn = 576;
+// The rows of the side buttons, from the top.
+constexpr int kFirstRow = 784;
+constexpr int kSecondRow = 680;
+constexpr int kThirdRow = 575;
+constexpr int kFourthRow = 470;
 constexpr int kMissionMark = 100;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kAvatarScale = 0.99f;
@@ -33,11 +38,15 @@ bool MainLayer::init() {
     enableTouch(Priority::Screen);
     setBackKeyEnabled(true);
     playMusic(Music::Home);
-    addBackground(*this, "bg_home.png");
+    initBg();
     initUI();
     if (dailyLoginOn) getTimeFromServer::getInstance()->requestNetTime();
-    askForAdvertisements();
+    askForInterstitial();
     return true;
+}
+
+void MainLayer::initBg() {
+    addBackground(*this, "bg_home.png");
 }
 
 void MainLayer::initUI() {
@@ -47,13 +56,13 @@ void MainLayer::initUI() {
     addAvatar();
     Sprite* waveStrip = addWaveStrip(*this, kBar);
     addBelow();
-    player->saveProfile();
+    initAllButton();
     makeEntrance(*waveStrip);
+    if (player->showsAds()) gameManager->bridge->c2d_showAd();
 }
 
-void MainLayer::askForAdvertisements() {
+void MainLayer::askForInterstitial() {
     Tarvex_android& bridge = *gameManager->bridge;
-    if (player->showsAds()) bridge.c2d_showAd();
     const std::int64_t period = bridge.c2d_getShowMonth();
     if (period != 0 && player->months % period == 0 && player->showsAds()) bridge.c2d_ShowInterstitialAd();
 }
@@ -64,10 +73,15 @@ void MainLayer::addSideButtons() {
     addTalkMenu();
     if (dailyLoginOn) addButtonGift();
     if (gameManager->bridge->c2d_canshowTV()) addRestBtn();
-    if (!guideShown) return;
-    const auto guide = plainButton(KaPoint::LP("button_main_tips1.png"), KaPoint::LP("button_main_tips2.png"),
-                                   [this] { functionGBA(); });
-    guideMenu = addSideButton(guide, kRightColumn, 575);
+}
+
+void MainLayer::initAllButton() {
+    if (guideShown) {
+        const auto guide = plainButton(KaPoint::LP("button_main_tips1.png"),
+                                       KaPoint::LP("button_main_tips2.png"), [this] { functionGBA(); });
+        guideMenu = addSideButton(guide, kRightColumn, kThirdRow);
+    }
+    player->saveProfile();
 }
 
 Menu* MainLayer::addSideButton(const Ref<MenuItem>& item, int x, int y) {
@@ -86,7 +100,7 @@ void MainLayer::addTaskButton() {
     const auto item =
         button("button_main_misson1.png", "button_main_misson2.png", [this] { functionTask(); });
     missionButton = item;
-    missionMenu = addSideButton(item, kRightColumn, 680);
+    missionMenu = addSideButton(item, kRightColumn, kSecondRow);
     gameManager->missionReady = missionLayer->DetectionMisson();
 }
 
@@ -100,20 +114,20 @@ void MainLayer::addTalkMenu() {
     logDebug("!!!!!!!!!!!!!!");
     const auto talk =
         toggleButton("button_main_talk1.png", "button_main_talk2.png", [this] { functiongTalk(); });
-    talkMenu = addSideButton(talk, kRightColumn, 784);
+    talkMenu = addSideButton(talk, kRightColumn, kFirstRow);
 }
 
 void MainLayer::addButtonGift() {
     const auto gift = plainButton("button_main_gift1.png", "button_main_gift2.png", functionLogin);
     gift->add(Sprite::fromFile("circle/Image_1.png"), gift->middle() - Point(1, 1))->run(ringAnimation());
-    loginGiftMenu = addSideButton(gift, 60, 680);
+    loginGiftMenu = addSideButton(gift, 60, kSecondRow);
 }
 
 void MainLayer::addRestBtn() {
     if (player->lastShowTVDate == player->months) return;
     const auto rest =
         plainButton("button_main_rest1.png", "button_main_rest2.png", [this] { onRestCallBack(); });
-    restMenu = addSideButton(rest, kRightColumn, guideShown ? 470 : 575);
+    restMenu = addSideButton(rest, kRightColumn, guideShown ? kFourthRow : kThirdRow);
 }
 
 void MainLayer::addAvatar() {
@@ -181,7 +195,7 @@ bool MainLayer::onTouchBegan(const Touch&) {
 }
 
 void MainLayer::keyBackClicked() {
-    if (gameManager->screenId == ScreenId::Hub) Screens::openTitle();
+    if (gameManager->screenId == ScreenId::Hub) onHome();
 }
 
 void MainLayer::functionState() {

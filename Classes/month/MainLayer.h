@@ -27,6 +27,7 @@ private:
     Point barOffStage() const { return barPosition() + Point(bottomBar->width(), 0); }
 
     // Layout.
+    void initBg();
     void initUI();
     void addSideButtons();
     /// Puts a button beside the child in a menu of its own, sliding it in if the hub is arriving.
@@ -39,12 +40,14 @@ private:
     void addAvatar();
     /// The bottom bar and its five buttons.
     void addBelow();
+    /// The last of the layout: the guide's button if there is a guide, and a save.
+    void initAllButton();
     void makeEntrance(Node& waveStrip);
     /// The last step of every entrance: the tips and the tick begin.
     void callfunintui();
     /// Marks the mission button when a mission can be claimed.
     void updateEverythig();
-    void askForAdvertisements();
+    void askForInterstitial();
 
     // Buttons.
     void functionState();
@@ -56,12 +59,16 @@ private:
 
     // Panels.
     void functionSetting();
+    void onSound();
+    static void onHome();
     void functionClothes();
     void showClothes();
     /// A menu that rises from the bar and takes touches once it has arrived.
     Menu* raisePanel(Point centre, const std::string& outline, float seconds, float rise);
     void checkMenuToggle(bool closeSetting, bool closeWardrobe);
     void functionGoClothes(int category);
+    /// Opens the wardrobe, once the hub has slid away.
+    static void callclothestui();
     void enableSideMenus(bool enabled);
     void moveSideMenus(const Action& right, const Action& left);
     void buttonSecontMoveOut();
@@ -86,6 +93,8 @@ private:
     bool hasTalkedThisMonth() const;
     /// The talk of the month.
     void functiongTalk();
+    /// Brings the bottom bar to its place, and then puts the event on stage if there is one.
+    void goDownBelow(const Ref<ScriptedEvent>& event = nullptr);
     void onRestCallBack();
     /// A rewarded video has ended: the child is less tired.
     void showTVOver();

@@ -18,6 +18,7 @@ constexpr Shelf kShelves[] = {{WardrobeCategory::Eyes, 25, 496},
 
 constexpr int kPanelColumn = 40;
 constexpr float kSlideSeconds = 0.3f;
+constexpr float kBottomMenuSeconds = 0.5f;
 /// The side buttons swing this far the other way before they leave, and overshoot by as much when they
 /// return.
 constexpr Point kSwing{10, 0};
@@ -32,11 +33,18 @@ void MainLayer::functionSetting() {
     enableSideMenus(false);
     settingToggle->setState(1);
     settingPanel = raisePanel({64, 108}, "main_pop_1.png", 0.4f, 132);
-    settingPanel->add(button("button_main_menu1.png", "button_main_menu2.png", Screens::openTitle),
-                      {kPanelColumn, 252});
-    const auto sound = toggleButton("button_main_sound1.png", "button_main_sound2.png",
-                                    [this] { gameManager->toggleSounds(); });
+    settingPanel->add(button("button_main_menu1.png", "button_main_menu2.png", onHome), {kPanelColumn, 252});
+    const auto sound =
+        toggleButton("button_main_sound1.png", "button_main_sound2.png", [this] { onSound(); });
     settingPanel->add(sound, {kPanelColumn, 156})->setState(GameAudio::isOn() ? 0 : 1);
+}
+
+void MainLayer::onSound() {
+    gameManager->toggleSounds();
+}
+
+void MainLayer::onHome() {
+    Screens::openTitle();
 }
 
 void MainLayer::functionClothes() {
@@ -93,7 +101,11 @@ void MainLayer::functionGoClothes(int category) {
     moveSideMenus(moveBy(kSlideSeconds, away), moveBy(kSlideSeconds, -away));
     if (avatar) gameManager->avatarScale = avatar->scale();
     add(MaskLayer::createWithPriority(Priority::Topmost));
-    after(kSlideSeconds, Screens::openWardrobe);
+    after(kSlideSeconds, callclothestui);
+}
+
+void MainLayer::callclothestui() {
+    Screens::openWardrobe();
 }
 
 void MainLayer::enableSideMenus(bool enabled) {
@@ -125,11 +137,11 @@ void MainLayer::buttonSecontMoveIn() {
 void MainLayer::buttonsMenuMoveOut() {
     bottomMenu->setEnabled(false);
     bottomMenu->stopActions();
-    bottomMenu->run(moveTo(0.5f, KaPoint::spIOS1(1080, 0)));
+    bottomMenu->run(moveTo(kBottomMenuSeconds, KaPoint::spIOS1(1080, 0)));
 }
 
 void MainLayer::buttonsMenuMoveIn() {
     bottomMenu->setEnabled(true);
     bottomMenu->stopActions();
-    bottomMenu->run(moveTo(0.5f, {}));
+    bottomMenu->run(moveTo(kBottomMenuSeconds, {}));
 }

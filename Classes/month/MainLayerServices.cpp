@@ -30,6 +30,8 @@ constexpr int kTalksPerStage = 10;
 constexpr int kWearyMargin = 10;
 constexpr int kFeePerTiredness = 10;
 constexpr int kNapRelief = 50;
+constexpr int kNoticeWaiting = 1;
+constexpr int kNoticeShown = 2;
 constexpr int kNoMoreLoginRewards = -2;
 constexpr float kBarSeconds = 0.2f;
 
@@ -37,6 +39,11 @@ constexpr char kTalkMonth[] = "talkMonth";
 constexpr char kTalkYear[] = "talkYear";
 constexpr const char* kFeatherOrder[] = {Feather::Gold, Feather::Black, Feather::White, Feather::Red,
                                          Feather::Blue};
+
+/// How the reward for resting appears and floats away.
+Action getAct() {
+    return sequence(fadeIn(0.5f), together(moveBy(1, {0, 100}), fadeOut(1)), removeSelf());
+}
 
 }  // namespace
 
@@ -60,8 +67,8 @@ void MainLayer::checkcomeEvent() {
         playEvent(Event::TurnsFourteen, kArrivalEvent);
         player->eventArray.addOnce(Event::FourteenMarker);
         player->saveProfile();
-    } else if (player->yueGift == 1) {
-        player->yueGift = 2;
+    } else if (player->yueGift == kNoticeWaiting) {
+        player->yueGift = kNoticeShown;
         player->saveProfile();
         add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png")), kOverAll);
     } else {
@@ -97,7 +104,7 @@ void MainLayer::alertEveryDay() {
 
 void MainLayer::onEventFin(ScriptedEvent& event) {
     if (event.eventID == Event::Ill) goToHospital();
-    bottomBar->run(moveTo(kBarSeconds, barPosition()));
+    goDownBelow();
     buttonsMenuMoveIn();
 }
 
@@ -139,13 +146,18 @@ void MainLayer::functiongTalk() {
     const int talk =
         (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
     if (player->eventArray.addOnce(talk)) gameManager->missionReady = missionLayer->DetectionMisson();
-    const Ref<ScriptedEvent> event = Screens::makeEvent(talk, avatar);
-    bottomBar->run(
-        sequence(moveTo(kBarSeconds, barPosition()), call([this, event] { add(event, kSceneWithChild); })));
+    goDownBelow(Screens::makeEvent(talk, avatar));
     player->otherDict.set(kTalkMonth, player->months);
     player->otherDict.set(kTalkYear, player->years);
     player->saveProfile();
     talkMenu->remove();
+}
+
+void MainLayer::goDownBelow(const Ref<ScriptedEvent>& event) {
+    const auto belowDownCallFo = [this, event] {
+        if (event) add(event, kSceneWithChild);
+    };
+    bottomBar->run(sequence(moveTo(kBarSeconds, barPosition()), call(belowDownCallFo)));
 }
 
 void MainLayer::onRestCallBack() {
@@ -162,7 +174,7 @@ void MainLayer::showTVOver() {
                           restIcon->position() + Point(restIcon->width() - 20, 0), kOverAll);
     for (Node* part : {restIcon, restLabel}) {
         part->setOpacity(0);
-        part->run(sequence(fadeIn(0.5f), together(moveBy(1, {0, 100}), fadeOut(1)), removeSelf()));
+        part->run(getAct());
     }
     player->addAttribute(Attribute::Tired, -kNapRelief);
     player->saveProfile();

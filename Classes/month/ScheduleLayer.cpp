@@ -93,11 +93,7 @@ void ScheduleLayer::addHealth() {
 
 void ScheduleLayer::addCommands() {
     Menu* menu = add(make<Menu>());
-    const auto functiononBack = [this] {
-        click();
-        Screens::openHub();
-    };
-    menu->add(button("plan_btn_cancel.png", functiononBack), KaPoint::spIOS1(136, 168));
+    menu->add(button("plan_btn_cancel.png", [this] { functiononBack(); }), KaPoint::spIOS1(136, 168));
     MenuItem* same =
         menu->add(button("plan_btn_same.png", [this] { functiononLast(); }), KaPoint::spIOS1(320, 168));
     same->setDisabledPicture(Sprite::fromFile(KaPoint::LP("plan_btn_same2.png")));
@@ -148,8 +144,8 @@ void ScheduleLayer::showSelectMenu() {
     addCategory('d', 460, well, [this] { selectAtOnce(Activity::Outing); });
     addCategory('c', 612, true, [this] { selectAtOnce(Activity::Rest); });
     menu->setEnabled(false);
-    categoryPanel->run(
-        sequence(moveTo(kSlideSeconds, kDrawerOpen), call([menu] { menu->setEnabled(true); })));
+    const auto onSelectMenuShowed = [menu] { menu->setEnabled(true); };
+    categoryPanel->run(sequence(moveTo(kSlideSeconds, kDrawerOpen), call(onSelectMenuShowed)));
 }
 
 void ScheduleLayer::hideSelectMenu() {
@@ -181,8 +177,7 @@ Ref<MenuItem> ScheduleLayer::makeActivityButton(int activity) {
     const int money = isSpecialWeek(activity) ? 0 : getMoneyOfClass(activity);
     auto item = MenuItemSpriteScale::itemFromNormalSprite(
         ClassSprite::create(activity, money), nullptr, [this, activity] {
-            if (isLocked(activity, *player)) return showUnlockHint(*this, "data/LockClasses.plist", activity);
-            selectSubject(activity);
+            isLocked(activity, *player) ? functiononUnlock(activity) : selectSubject(activity);
         });
     item->setEnabled(money != 0 || activity >= Activity::Bakery);
     return item;
@@ -196,6 +191,10 @@ int ScheduleLayer::getMoneyOfClass(int activity) const {
 void ScheduleLayer::selectSubject(int activity) {
     planWeek(selectedWeek, activity);
     onCloseSelectClass();
+}
+
+void ScheduleLayer::functiononUnlock(int activity) {
+    showUnlockHint(*this, "data/LockClasses.plist", activity);
 }
 
 void ScheduleLayer::onCloseSelectClass() {
@@ -213,6 +212,11 @@ void ScheduleLayer::functiononLast() {
     click();
     if (!canRepeatLastMonth()) return;
     for (int week = 0; week < kWeeksPerMonth; ++week) planWeek(week, player->lastMonthClass.integer(week));
+}
+
+void ScheduleLayer::functiononBack() {
+    click();
+    Screens::openHub();
 }
 
 void ScheduleLayer::onNext() {

@@ -33,11 +33,15 @@ private:
     /// What a week of the activity pays now; a price is negative.
     int getMoneyOfClass(int activity) const;
     void selectSubject(int activity);
+    /// A tap on a locked lesson or job says how to unlock it.
+    void functiononUnlock(int activity);
     void onCloseSelectClass();
 
     bool canRepeatLastMonth() const;
     /// Copies last month's plan.
     void functiononLast();
+    /// The cancel button.
+    void functiononBack();
     /// Starts the month, if all four weeks are planned.
     void onNext();
 

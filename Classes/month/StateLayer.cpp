@@ -31,7 +31,7 @@ bool StateLayer::init() {
     setBackKeyEnabled(true);
     gameManager->screenId = ScreenId::Status;
     addBoard();
-    addChild();
+    addPortrait();
     addAttributes();
     addFriends();
     playOnce(kTutorialEvent, kTutorialZ);
@@ -50,7 +50,7 @@ void StateLayer::addBoard() {
     addButton(*statusBoard, button("button_close.png", [this] { functionBackMainLayer(); }), {570, 806});
 }
 
-void StateLayer::addChild() {
+void StateLayer::addPortrait() {
     statusBoard->add(boldLabel(player->name, 28), {370, 738});
     const std::string portrait = fmt::format("stat_headpic{}.png", player->getAgeGroup());
     statusBoard->add(Sprite::fromFile(gameManager->AddBoy(portrait)), {132, 676});
@@ -102,7 +102,8 @@ void StateLayer::addUnlockCharaWithTag(int tag) {
 }
 
 void StateLayer::unLockConditon(int tag) {
-    showUnlockHint(*this, "data/LockFriends.plist", tag, [this] { friendMenu->becameBack(); });
+    const auto onCloseClassAlert = [this] { friendMenu->becameBack(); };
+    showUnlockHint(*this, "data/LockFriends.plist", tag, onCloseClassAlert);
 }
 
 void StateLayer::functionEgg() {

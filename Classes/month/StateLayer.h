@@ -14,7 +14,7 @@ public:
 
 private:
     void addBoard();
-    void addChild();
+    void addPortrait();
     void addAttributes();
     void addFriends();
     void addHearts(int place, int affection);

@@ -12,6 +12,17 @@ namespace {
 constexpr int kTopLessonLevel = 4;
 constexpr int kTopJobLevel = 2;
 
+// The story events that unlock activities.
+constexpr int kNightLoreForBoy = 1501;
+constexpr int kNightLoreForGirl = 2502;
+constexpr int kRangerOffer = 39;
+constexpr int kTheatreOffer = 40;
+
+// The weeks of practice that are marked with an event.
+constexpr int kFirstPromotion = 10;
+constexpr int kSecondPromotion = 20;
+constexpr int kMastery = 30;
+
 const std::map<int, int> kActivityBackgrounds = {
     {Activity::Letters, 12}, {Activity::Spellcraft, 12}, {Activity::Etiquette, 12}, {Activity::Dance, 11},
     {Activity::Music, 11},   {Activity::Swordplay, 10},  {Activity::Ranger, 10},    {Activity::Hunting, 10},
@@ -32,11 +43,11 @@ bool isLaterJob(int id) {
 bool isLocked(int activity, const Player& player) {
     switch (activity) {
         case Activity::NightLore:
-            return !player.hasSeen(player.isGirl() ? 2502 : 1501);
+            return !player.hasSeen(player.isGirl() ? kNightLoreForGirl : kNightLoreForBoy);
         case Activity::Ranger:
-            return !player.hasSeen(39);
+            return !player.hasSeen(kRangerOffer);
         case Activity::Theatre:
-            return !player.hasSeen(40);
+            return !player.hasSeen(kTheatreOffer);
         default:
             return false;
     }
@@ -53,8 +64,9 @@ std::string weekListPath(const std::string& list) {
 }
 
 const char* closingListOf(int activity, int timesDone) {
-    if (isLesson(activity) && (timesDone == 10 || timesDone == 20)) return WeekList::Promotion;
-    if ((isLesson(activity) || isLaterJob(activity)) && timesDone == 30) return WeekList::Mastery;
+    if (isLesson(activity) && (timesDone == kFirstPromotion || timesDone == kSecondPromotion))
+        return WeekList::Promotion;
+    if ((isLesson(activity) || isLaterJob(activity)) && timesDone == kMastery) return WeekList::Mastery;
     return WeekList::End;
 }
 

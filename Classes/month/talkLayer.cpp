@@ -46,8 +46,13 @@ void talkLayer::callfunc1() {
     coinFly->run(
         sequence(scaleTo(0.2f, 1),
                  curveTo(0.5f, corner - Point(164, 136), corner - Point(200, 136), KaPoint::spIOS1(385, 916)),
-                 fadeOut(0.1f), call([this] { player->addGold(kCoinsPerBubble); }), removeSelf()));
+                 fadeOut(0.1f), call([this, coinFly] { callfunc2(*coinFly); })));
     bubble->remove();
     bubble = nullptr;
     bubbleCount = 0;
+}
+
+void talkLayer::callfunc2(Node& coinFly) {
+    coinFly.remove();
+    player->addGold(kCoinsPerBubble);
 }

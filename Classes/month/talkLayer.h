@@ -13,6 +13,8 @@ private:
     void openAlert();
     /// Replaces the bubble with coins that fly to the purse.
     void callfunc1();
+    /// The coins have arrived.
+    void callfunc2(Node& coinFly);
 
     int bubbleCount = 0;  ///< Seconds counted towards the next bubble.
     Weak<Sprite> bubble;

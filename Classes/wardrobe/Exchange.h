@@ -24,5 +24,5 @@ const TextDict* whichWingsDict(const GameManager& manager, int wings);
 std::optional<std::vector<Payment>> exchangeCost(const GameManager& manager, const std::string& slot,
                                                  int item);
 
-/// Takes the feathers and coins. Pieces are never used up.
+/// Takes the feathers and coins.
 void pay(Player& player, const std::vector<Payment>& cost);

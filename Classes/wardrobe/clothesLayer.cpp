@@ -12,6 +12,7 @@ enum Depth { kStrip = 1, kBackButton = 2, kList = 10, kTutorial = 100 };
 
 constexpr int kTutorialEvent = 2;
 constexpr float kSlideSeconds = 0.4f;
+constexpr float kLeavingSeconds = 0.5f;
 constexpr int kIconZ = 2;
 
 constexpr Size kListView{241, 748};
@@ -19,6 +20,8 @@ constexpr Size kListView{241, 748};
 constexpr int kLengthPerItem = 128;
 constexpr int kButtonStep = 120;
 constexpr int kListMargin = 30;
+/// How far beyond the window's edge the list waits.
+constexpr int kListOffStage = 300;
 /// The list keeps its place on the panel, so that a short window does not cut off its first item.
 constexpr int kListAbovePanelMiddle = 77;
 
@@ -49,8 +52,9 @@ bool clothesLayer::init() {
     initBG();
     goldBar = add(goldLayer::createWithAnimationAndVisible(true, false));
     addPanel();
-    setTouchEnabled(!playOnce(kTutorialEvent, kTutorial));
     initTheScrollview();
+    // The event comes last, so that it is asked about a touch before the list's buttons are.
+    setTouchEnabled(!playOnce(kTutorialEvent, kTutorial));
     return true;
 }
 
@@ -72,6 +76,7 @@ void clothesLayer::addPanel() {
 
 void clothesLayer::initTheScrollview() {
     const TextList items = lists.listed(category);
+    logDebug("now dressTag {}", wornIn(shelfSlot()));
     const int length = kLengthPerItem * static_cast<int>(items.size());
     itemList = add(KaScrollview::createList(kListView, length + kListMargin), kList);
     auto* itemMenu = itemList->content()->add(make<ScrollMenu>());
@@ -81,7 +86,7 @@ void clothesLayer::initTheScrollview() {
             itemMenu->add(makeItemButton(item), {116, length - kListMargin - kButtonStep * row}));
     }
     itemList->setAnchor(kRight);
-    itemList->setPosition({windowSize().width + 300, windowCentre().y + kListAbovePanelMiddle});
+    itemList->setPosition({windowSize().width + kListOffStage, windowCentre().y + kListAbovePanelMiddle});
     itemList->run(sequence(wait(0.2f), moveBy(kSlideSeconds, {-276, 0})));
 }
 
@@ -96,9 +101,7 @@ Ref<clothMenuItem> clothesLayer::makeItemButton(const std::string& item) {
             stillToExchange ? functionPiecesAlert(itemButton) : functionClosth(itemButton);
         });
     button->add(Sprite::fromFile(iconOf(category, button->getID())), button->middle(), kIconZ);
-    const std::string worn = slot.empty() ? stringWithInt(player->pEye) : player->nowDressingDict.text(slot);
-    logDebug("now dressTag {}", worn);
-    if (item == worn) button->addArrow();
+    if (item == wornIn(slot)) button->addArrow();
     button->setLocked(slot.empty() || exchange || player->ownedClothes().contains(item));
     if (exchange) {
         button->addNameAndUnlock();
@@ -108,12 +111,21 @@ Ref<clothMenuItem> clothesLayer::makeItemButton(const std::string& item) {
     return button;
 }
 
+std::string clothesLayer::wornIn(const std::string& slot) const {
+    return slot.empty() ? stringWithInt(player->pEye) : player->nowDressingDict.text(slot);
+}
+
 std::string clothesLayer::slotOf(const std::string& item) const {
+    const bool hairBack = category == WardrobeCategory::Hair && !lists.isValid(OutfitSlot::HairTop, item);
+    return hairBack ? OutfitSlot::HairBack : shelfSlot();
+}
+
+std::string clothesLayer::shelfSlot() const {
     switch (category) {
         case WardrobeCategory::Clothes:
             return OutfitSlot::Clothes;
         case WardrobeCategory::Hair:
-            return lists.isValid(OutfitSlot::HairTop, item) ? OutfitSlot::HairTop : OutfitSlot::HairBack;
+            return OutfitSlot::HairTop;
         case WardrobeCategory::HeadDress:
             return OutfitSlot::HeadDress;
         case WardrobeCategory::Wings:
@@ -196,8 +208,8 @@ void clothesLayer::functionWearAndQuit() {
     avatar->run(moveTo(kSlideSeconds, avatarHome()));
     listPanel->run(moveTo(kSlideSeconds, panelOffStage()));
     backMenu->run(moveTo(kSlideSeconds, backMenuOffStage()));
-    itemList->run(moveBy(kSlideSeconds, {300, 0}));
+    itemList->run(moveBy(kSlideSeconds, {kListOffStage, 0}));
     goldBar->clothesMoveOut();
     add(MaskLayer::createWithPriority(Priority::Topmost));
-    after(0.5f, Screens::openHub);
+    after(kLeavingSeconds, Screens::openHub);
 }

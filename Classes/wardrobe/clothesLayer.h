@@ -35,7 +35,10 @@ private:
     /// The list of items.
     void initTheScrollview();
     Ref<clothMenuItem> makeItemButton(const std::string& item);
+    /// The `OutfitSlot` of this shelf; empty for the eyes. The hair shelf also holds items for the back.
+    std::string shelfSlot() const;
     std::string slotOf(const std::string& item) const;
+    std::string wornIn(const std::string& slot) const;
     void showBadge(clothMenuItem& button) const;
 
     /// A tap on an item that is owned or for sale.
@@ -60,6 +63,10 @@ private:
     /// A tap on an exchange item.
     void functionPiecesAlert(clothMenuItem& button);
     void showAlertWithPieces(clothMenuItem& button, const std::vector<Payment>& cost);
+    /// The exchange button for clothes. The pieces are not used up.
+    void alerFucntctionPieceBuy(clothMenuItem& button) { acquire(button); }
+    /// The exchange button for wings.
+    void alerFucntctionWingsBuy(clothMenuItem& button, const std::vector<Payment>& cost);
     /// Makes the item the player's, and wears it.
     void acquire(clothMenuItem& button);
 

@@ -76,7 +76,8 @@ void clothesLayer::showAlertWithBuy(clothMenuItem& button) {
 void clothesLayer::alertFunctionBuy(clothMenuItem& button) {
     const int coins = gameManager->readFromReward(button.getID()).integer(kCoins);
     if (player->gold < saturatingAbs(coins)) {
-        add(PopUp::withText("not enough coins", [this] { click(); }), kMessage);
+        const auto functionquitmask = [this] { click(); };
+        add(PopUp::withText("not enough coins", functionquitmask), kMessage);
         return;
     }
     player->missionDict.set("buycloth", 1);
@@ -103,13 +104,18 @@ void clothesLayer::showAlertWithPieces(clothMenuItem& button, const std::vector<
     }
     MenuItem* exchange =
         buyPopup->addButton(KaPoint::LP("piece/btn_change.png"), kConfirmButton, [this, &button, cost] {
-            pay(*player, cost);
-            acquire(button);
+            category == WardrobeCategory::Wings ? alerFucntctionWingsBuy(button, cost)
+                                                : alerFucntctionPieceBuy(button);
         });
     if (std::ranges::any_of(cost, &Payment::isShort)) {
         exchange->setEnabled(false);
         exchange->setColour(kGreyed);
     }
+}
+
+void clothesLayer::alerFucntctionWingsBuy(clothMenuItem& button, const std::vector<Payment>& cost) {
+    pay(*player, cost);
+    acquire(button);
 }
 
 void clothesLayer::acquire(clothMenuItem& button) {

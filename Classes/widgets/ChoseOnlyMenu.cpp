@@ -1,6 +1,6 @@
 #include "widgets/ChoseOnlyMenu.h"
 
-Ref<ChoseOnlyMenu> ChoseOnlyMenu::create(const std::vector<Ref<MenuItem>>& items) {
+Ref<ChoseOnlyMenu> ChoseOnlyMenu::createWithArray(const std::vector<Ref<MenuItem>>& items) {
     auto menu = make<ChoseOnlyMenu>();
     for (const Ref<MenuItem>& item : items) menu->add(item);
     return menu;

@@ -7,7 +7,8 @@
 /// A tab bar: the item that was tapped last keeps its selected look.
 class ChoseOnlyMenu : public Menu {
 public:
-    static Ref<ChoseOnlyMenu> create(const std::vector<Ref<MenuItem>>& items = {});
+    static Ref<ChoseOnlyMenu> create() { return createWithArray({}); }
+    static Ref<ChoseOnlyMenu> createWithArray(const std::vector<Ref<MenuItem>>& items);
 
     MenuItem* nowItem() const { return selectedItem; }
 

@@ -195,6 +195,15 @@ TEST_F(Wardrobe, AnItemWithoutItsRowCannotBeExchanged) {
     }
 }
 
+TEST_F(Wardrobe, TheShelfTakesNoTapWhileTheFirstVisitIsExplained) {
+    visit(WardrobeCategory::Clothes, [](Player& profile) { std::erase(profile.eventArray, "2"); });
+    const clothMenuItem& dress = itemButton(kSailorDress);
+    game.tap(dress.toWorld(dress.middle()));
+    ASSERT_TRUE(Driver::frontEvent());
+    EXPECT_EQ(doll().dressId, kApronDress);
+    EXPECT_FALSE(seesPicture("btn_confirm_s.png"));
+}
+
 TEST_F(Wardrobe, ATouchBesideTheShelfLeavesExceptOnTheFirstVisit) {
     const Point beside{60, 700};
     visit(WardrobeCategory::Clothes, [](Player& profile) { std::erase(profile.eventArray, "2"); });

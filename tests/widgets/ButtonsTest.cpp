@@ -46,7 +46,7 @@ TEST_F(Buttons, ATabStaysChosenUntilAnotherIs) {
     const Ref<MenuItem> right = plainButton(kPicture, note("right"));
     left->setPosition({150, 500});
     right->setPosition({450, 500});
-    ChoseOnlyMenu* tabs = scene().add(ChoseOnlyMenu::create({left, right}));
+    ChoseOnlyMenu* tabs = scene().add(ChoseOnlyMenu::createWithArray({left, right}));
     left->selected();
     tabs->setNowItem(left);
 
