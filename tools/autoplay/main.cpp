@@ -8,6 +8,7 @@
 #include "commands/Monkey.h"
 #include "commands/Script.h"
 #include "commands/StartingSaves.h"
+#include "core/Numbers.h"
 #include "driver/Flight.h"
 #include "tour/Tour.h"
 
@@ -70,11 +71,23 @@ Recipe recipeOf(const Arguments& given) {
     return recipe;
 }
 
+/// What the ending table goes by, for whoever has to mend a recipe.
+std::string standingOf(const Player& player) {
+    std::string words = fmt::format("coins={}", player.gold);
+    for (const TextDict* values : {&player.DataDict, &player.opinionDict, &player.classDictCount}) {
+        for (const auto& [key, text] : *values) words += fmt::format(" {}={}", key, toInt(text));
+    }
+    return words;
+}
+
 void play(Flight& flight, std::optional<int> months) {
     if (months) return flight.playMonths(*months);
     flight.playToEnd();
+    const std::string standing = standingOf(Driver::player());
+    logDebug("The child ends with {}", standing);
     if (flight.recipe.ending != 0 && flight.ending != flight.recipe.ending) {
-        throw Stuck(fmt::format("the recipe for ending {} led to {}", flight.recipe.ending, flight.ending));
+        throw Stuck(fmt::format("the recipe for ending {} led to {}: {}", flight.recipe.ending, flight.ending,
+                                standing));
     }
 }
 
