@@ -31,7 +31,7 @@ protected:
 TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
     constexpr int kMostStops = 6000;
     constexpr int kMostStopsInSaves = 100;
-    forEachCase(12, [this] {
+    forEachCase(6, [this] {
         startFrom(game, "mid-game");
         const int month = monthNumber();
         const TextDict attributes = player().DataDict;

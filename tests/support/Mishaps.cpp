@@ -1,5 +1,6 @@
 #include "tests/support/Mishaps.h"
 
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@ constexpr rlim_t kRoomLeft = 100;
 constexpr int kUntraceable = 77;
 
 [[noreturn]] void workUnderTrace(const std::function<void()>& work) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // The work may be endless, and must not outlive the test.
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraceable);
     raise(SIGTRAP);
     work();
