@@ -17,6 +17,8 @@ constexpr Shelf kShelves[] = {{WardrobeCategory::Eyes, 25, 496},
                               {WardrobeCategory::Wings, 27, 134}};
 
 constexpr int kPanelColumn = 40;
+/// Above the chatter bubble, which would hide buttons that still take the tap.
+constexpr int kPanelZ = 4;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kBottomMenuSeconds = 0.5f;
 /// The side buttons swing this far the other way before they leave, and overshoot by as much when they
@@ -70,7 +72,7 @@ void MainLayer::showClothes() {
 }
 
 Menu* MainLayer::raisePanel(Point centre, const std::string& outline, float seconds, float rise) {
-    Menu* panel = add(make<Menu>(), centre - Sprite::fromFrame(outline)->middle());
+    Menu* panel = add(make<Menu>(), centre - Sprite::fromFrame(outline)->middle(), kPanelZ);
     panel->setEnabled(false);
     panel->run(
         sequence(moveBy(seconds, {0, rise}, Ease::BackOut), call([panel] { panel->setEnabled(true); })));

@@ -58,8 +58,11 @@ void describe(CLI::App& app, Arguments& given) {
     monkey.add_option("--from", given.startingSave, "Replace the saved game with one of this kind")
         ->check(CLI::IsMember(startingSaveNames()));
 
-    app.add_subcommand("tour", "Take a screenshot of every screen and pop-up")
-        ->add_option("leg", given.leg, "Only the legs whose names begin so");
+    CLI::App& tour = *app.add_subcommand("tour", "Take a screenshot of every screen and pop-up");
+    tour.add_option("leg", given.leg, "Only the legs whose names begin so");
+    tour.add_option("--child", given.child)->check(CLI::IsMember({"girl", "boy"}));
+    tour.add_option("--age", given.driver.age)->check(CLI::Range(12, 17));
+
     app.add_subcommand("script", "Follow a script from the title on")
         ->add_option("file", given.script, "The script, or - for standard input")
         ->required();
@@ -119,6 +122,7 @@ void report(const Flight& flight) {
 int run(const CLI::App& app, Arguments given) {
     setVerbose(given.verbose);
     given.driver.frameSize = {given.size[0], given.size[1]};
+    given.driver.boy = given.child == "boy";
     given.driver.unixTime =
         given.clock.value_or(given.driver.unixTime + std::int64_t{given.driver.seed} * kSecondsPerSeed);
     Driver driver(given.driver);

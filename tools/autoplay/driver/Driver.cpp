@@ -58,6 +58,9 @@ void Driver::prepareSave(const ProfileEdit& edit) {
     profile.name = "Savra";
     profile.call = "John";
     profile.sex = kMale;
+    if (settings.boy) profile.childSex = kMale;
+    profile.years += settings.age - profile.age;
+    profile.age = settings.age;
     for (const int event : kTutorials) profile.eventArray.addOnce(event);
     profile.DayRewardTime = GameManager::getTime() / kSecondsPerDay * kSecondsPerDay;
     if (edit) edit(profile);

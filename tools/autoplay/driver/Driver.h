@@ -28,6 +28,9 @@ struct DriverOptions {
     Size frameSize{640, 960};
     std::int64_t unixTime = 1'700'000'000;
     int seed = 0;
+    /// The child in the saves that `prepareSave` writes.
+    bool boy = false;
+    int age = 12;
     /// A run on a spectator's screen takes no screenshots.
     Spectator spectator;
 };
@@ -49,8 +52,8 @@ public:
     /// The same with other folders, or another window.
     void restartWith(DriverOptions options);
 
-    /// Writes a save of a newly named girl, as changed by `edit`, and restarts. She has seen the tutorials
-    /// and taken today's login reward, so that nothing interrupts unless `edit` asks for it.
+    /// Writes a save of a newly named child, as changed by `edit`, and restarts. The tutorials are seen
+    /// and today's login reward is taken, so that nothing interrupts unless `edit` asks for it.
     void prepareSave(const ProfileEdit& edit = {});
     /// The same, and then continues that game from the title.
     void continueWith(const ProfileEdit& edit = {});

@@ -1,5 +1,7 @@
 // The title, the start and the end of a game, the town and the album.
 
+#include <algorithm>
+
 #include "core/Activities.h"
 #include "core/Attributes.h"
 #include "core/Resources.h"
@@ -45,6 +47,11 @@ void walkOpening(Driver& driver) {
     shootAfter(driver, 4, "naming-homecoming");
 }
 
+bool seesEndingPicture() {
+    return std::ranges::any_of(findAll<Sprite>(),
+                               [](const Sprite* sprite) { return sprite->pictureName().starts_with("CG/"); });
+}
+
 void walkEnding(Driver& driver) {
     driver.continueWith([](Player& player) {
         player.years = kLastYear + 1;
@@ -52,6 +59,8 @@ void walkEnding(Driver& driver) {
     });
     shootAfter(driver, 13, "ending-prologue");
     shootAfter(driver, 7, "ending-event");
+    while (Driver::frontEvent() && !seesEndingPicture()) driver.answerEvent();
+    shootAfter(driver, 3, "ending-picture");
     driver.skipEvents();
     shootAfter(driver, 1, "ending-bonus");
     driver.tap("button_gotit.png");
@@ -90,7 +99,7 @@ void walkTown(Driver& driver) {
     shootAfter(driver, 2.8f, "town-place");
     driver.skipEvents();
     shootAfter(driver, 1.5f, "town-follow-up");
-    driver.tap("choose_646_a.png");
+    driver.tap(driver.options().boy ? "choose_646_a_boy.png" : "choose_646_a.png");
     returnToMap(driver);
 
     driver.drag({620, 60}, {20, 60});

@@ -7,6 +7,11 @@
 
 namespace {
 
+/// What the child of the loaded game is offered in that way.
+TextList offered(std::string_view slot, Offer offer) {
+    return WardrobeLists(Driver::player().getAgeGroup()).items(slot, offer);
+}
+
 void visitShelves(Driver& driver) {
     driver.continueWith([](Player& player) {
         player.gold = 1000;
@@ -16,12 +21,13 @@ void visitShelves(Driver& driver) {
     });
     openShelf(driver, WardrobeCategory::Clothes);
     driver.shot("wardrobe-clothes");
-    tapItem(driver, 63);
+    const TextList forCoins = offered(OutfitSlot::Clothes, Offer::Normal);
+    tapItem(driver, toInt(forCoins.text(forCoins.size() - 1)));
     shootAfter(driver, 2, "wardrobe-buy");
     tapAndShoot(driver, "btn_confirm_s.png", "wardrobe-short");
     driver.tap("button_gotit.png");
     driver.tap("btn_cancel_s.png");
-    tapItem(driver, 51);
+    tapItem(driver, toInt(offered(OutfitSlot::Clothes, Offer::Piece).text(0)));
     shootAfter(driver, 3, "wardrobe-scraps");
     driver.back();
 
@@ -34,10 +40,9 @@ void visitShelves(Driver& driver) {
     }
 
     openShelf(driver, WardrobeCategory::Wings);
-    tapItem(driver, 407);
+    tapItem(driver, toInt(offered(OutfitSlot::Wing, Offer::Wings).text(0)));
     shootAfter(driver, 3, "wardrobe-feathers");
-    driver.tap("btn_change.png");
-    shootAfter(driver, 4, "wardrobe-wings");
+    if (driver.tryTap("btn_change.png")) shootAfter(driver, 4, "wardrobe-wings");
 }
 
 /// Shows each item that fits the child on a doll of its own, a screenful at a time.
