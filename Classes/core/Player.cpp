@@ -23,76 +23,39 @@ struct SavedMember {
     std::variant<int Player::*, std::string Player::*, TextList Player::*, TextDict Player::*> member;
 };
 
-#define SAVED(name)          \
-    SavedMember {            \
-#name, &Player::name \
-    }
+#define SAVED(name) (SavedMember{#name, &Player::name})
 
+// clang-format off
 // Both tables are in the order of the save file.
-constexpr SavedMember kGameMembers[] = {SAVED(call),
-                                        SAVED(name),
-                                        SAVED(constellation),
-                                        SAVED(version),
-                                        SAVED(bloodtype),
-                                        SAVED(lastShowTVDate),
-                                        SAVED(years),
-                                        SAVED(months),
-                                        SAVED(weeks),
-                                        SAVED(age),
-                                        SAVED(birth_months),
-                                        SAVED(birth_days),
-                                        SAVED(sex),
-                                        SAVED(childSex),
-                                        SAVED(isEnd),
-                                        SAVED(pEye),
-                                        SAVED(adventureNum),
-                                        SAVED(adventureGuide),
-                                        SAVED(LinkGame),
-                                        SAVED(DataDict),
-                                        SAVED(opinionDict),
-                                        SAVED(classDict),
-                                        SAVED(classDictCount),
-                                        SAVED(eventArray),
-                                        SAVED(nowDressingDict),
-                                        SAVED(monsterGetNum),
-                                        SAVED(lastMonthClass),
-                                        SAVED(dayEventArray),
-                                        SAVED(otherDict),
-                                        SAVED(missionDict)};
+constexpr SavedMember kGameMembers[] = {
+    SAVED(call), SAVED(name), SAVED(constellation), SAVED(version), SAVED(bloodtype), SAVED(lastShowTVDate),
+    SAVED(years), SAVED(months), SAVED(weeks), SAVED(age), SAVED(birth_months), SAVED(birth_days), SAVED(sex),
+    SAVED(childSex), SAVED(isEnd), SAVED(pEye), SAVED(adventureNum), SAVED(adventureGuide), SAVED(LinkGame),
+    SAVED(DataDict), SAVED(opinionDict), SAVED(classDict), SAVED(classDictCount), SAVED(eventArray),
+    SAVED(nowDressingDict), SAVED(monsterGetNum), SAVED(lastMonthClass), SAVED(dayEventArray),
+    SAVED(otherDict), SAVED(missionDict),
+};
 
 constexpr SavedMember kWorldMembers[] = {
-    SAVED(clothesArray),    SAVED(gold),           SAVED(goldMultiple),    SAVED(noAD),
-    SAVED(isComment),       SAVED(weixinNum),      SAVED(weixinAttention), SAVED(faceBookAttention),
-    SAVED(lastEnd),         SAVED(thirteenAdd),    SAVED(fiveAdd),         SAVED(DayRewardTime),
-    SAVED(DayRewardNum),    SAVED(additionGift),   SAVED(IAPPrice),        SAVED(Ntb),
-    SAVED(APNRewardTime),   SAVED(yueGift),        SAVED(aizeer),          SAVED(packa),
-    SAVED(packb),           SAVED(giftLimit),      SAVED(isLimit),         SAVED(theUpdateGivet),
-    SAVED(twiceGame),       SAVED(isPlayFlopGame), SAVED(isUpdated),       SAVED(photoEndArray),
-    SAVED(photoeventArray), SAVED(nomoveTask),     SAVED(taskArray),       SAVED(buyStoreDance),
-    SAVED(weixinArray),     SAVED(puzzleArray),    SAVED(clothesArrayBoy), SAVED(PieceDict),
-    SAVED(FeathersDict)};
+    SAVED(clothesArray), SAVED(gold), SAVED(goldMultiple), SAVED(noAD), SAVED(isComment), SAVED(weixinNum),
+    SAVED(weixinAttention), SAVED(faceBookAttention), SAVED(lastEnd), SAVED(thirteenAdd), SAVED(fiveAdd),
+    SAVED(DayRewardTime), SAVED(DayRewardNum), SAVED(additionGift), SAVED(IAPPrice), SAVED(Ntb),
+    SAVED(APNRewardTime), SAVED(yueGift), SAVED(aizeer), SAVED(packa), SAVED(packb), SAVED(giftLimit),
+    SAVED(isLimit), SAVED(theUpdateGivet), SAVED(twiceGame), SAVED(isPlayFlopGame), SAVED(isUpdated),
+    SAVED(photoEndArray), SAVED(photoeventArray), SAVED(nomoveTask), SAVED(taskArray), SAVED(buyStoreDance),
+    SAVED(weixinArray), SAVED(puzzleArray), SAVED(clothesArrayBoy), SAVED(PieceDict), SAVED(FeathersDict),
+};
 
 #undef SAVED
 
 /// The activities that have a level and a count, and the two ids that stand for no reward.
-constexpr int kCountedActivities[] = {Activity::Idle,
-                                      Activity::Letters,
-                                      Activity::Spellcraft,
-                                      Activity::Dance,
-                                      Activity::Music,
-                                      Activity::Etiquette,
-                                      Activity::Swordplay,
-                                      Activity::Healing,
-                                      Activity::NightLore,
-                                      Activity::Bakery,
-                                      Activity::Farm,
-                                      Activity::Ranger,
-                                      Activity::Theatre,
-                                      Activity::Hunting,
-                                      Activity::TileGame,
-                                      Activity::Rest,
-                                      999,
-                                      998};
+constexpr int kCountedActivities[] = {
+    Activity::Idle, Activity::Letters, Activity::Spellcraft, Activity::Dance, Activity::Music,
+    Activity::Etiquette, Activity::Swordplay, Activity::Healing, Activity::NightLore, Activity::Bakery,
+    Activity::Farm, Activity::Ranger, Activity::Theatre, Activity::Hunting, Activity::TileGame,
+    Activity::Rest, 999, 998,
+};
+// clang-format on
 
 constexpr int kDefaultGirlHair[] = {118, 119, 120, 121};
 constexpr int kDefaultBoyHair[] = {114, 116};

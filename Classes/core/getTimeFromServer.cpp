@@ -25,6 +25,7 @@ void getTimeFromServer::reset() {
     instance.reset();
 }
 
+// NOLINTNEXTLINE(readability-redundant-string-init): the address is empty only in builds without a service.
 getTimeFromServer::getTimeFromServer() : baseAddress(TIME_SERVER_URL) {}
 
 void getTimeFromServer::requestNetTime() {

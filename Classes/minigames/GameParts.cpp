@@ -20,7 +20,7 @@ void showTitleCard(Node& screen, const std::string& frame, std::function<void()>
 }
 
 void showRules(Node& screen, const std::string& picture, std::function<void()> onStart) {
-    auto rules = plainButton(KaPoint::LP(picture), [onStart](MenuItem& item) {
+    auto rules = plainButton(KaPoint::LP(picture), [onStart = std::move(onStart)](MenuItem& item) {
         item.parent()->remove();
         onStart();
     });

@@ -1,6 +1,7 @@
 #include "shop/gametask.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/Resources.h"
 #include "widgets/Buttons.h"
@@ -59,7 +60,7 @@ void gametask::initData() {
 
 bool gametask::DetectionMisson() {
     for (Mission& mission : missionArr) mission.success = detectionmissons(mission.tag);
-    std::ranges::stable_partition(missionArr, &Mission::success);
+    std::stable_partition(missionArr.begin(), missionArr.end(), std::mem_fn(&Mission::success));
     return hasOpenMissions() && missionArr.front().success;
 }
 

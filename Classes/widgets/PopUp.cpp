@@ -47,7 +47,7 @@ MenuItem* PopUp::addButton(const std::string& picture, Point position, MenuItem:
 }
 
 MenuItem* PopUp::addClosingButton(const std::string& picture, Point position, std::function<void()> onClose) {
-    return addButton(picture, position, [this, onClose] {
+    return addButton(picture, position, [this, onClose = std::move(onClose)] {
         remove();
         if (onClose) onClose();
     });

@@ -73,11 +73,11 @@ void DesktopJava::addPages() {
 }
 
 void DesktopJava::answer(const std::string& method, JavaValue value) {
-    methods[method] = [value](const JavaCall&) { return value; };
+    methods[method] = [value = std::move(value)](const JavaCall&) { return value; };
 }
 
 void DesktopJava::defer(const std::string& method, std::function<void()> work) {
-    methods[method] = [work](const JavaCall&) {
+    methods[method] = [work = std::move(work)](const JavaCall&) {
         director().post(work);
         return JavaValue();
     };

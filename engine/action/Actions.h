@@ -52,8 +52,6 @@ Action moveBy(float seconds, Point offset, Ease ease = Ease::Linear);
 Action curveTo(float seconds, Point control1, Point control2, Point end, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, float scaleX, float scaleY, Ease ease = Ease::Linear);
-/// The shorter way round.
-Action rotateTo(float seconds, float degrees, Ease ease = Ease::Linear);
 Action rotateBy(float seconds, float degrees, Ease ease = Ease::Linear);
 /// From transparent to opaque, whatever the opacity was.
 Action fadeIn(float seconds);

@@ -145,12 +145,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY, Ease ease) {
     });
 }
 
-Action rotateTo(float seconds, float degrees, Ease ease) {
-    return change(seconds, ease, rotationOf, [degrees](Node& node, float start, float t) {
-        node.setRotation(degrees - std::remainder(degrees - start, 360.0f) * (1 - t));
-    });
-}
-
 Action rotateBy(float seconds, float degrees, Ease ease) {
     return change(seconds, ease, rotationOf,
                   [degrees](Node& node, float start, float t) { node.setRotation(start + degrees * t); });

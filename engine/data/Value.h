@@ -24,7 +24,6 @@ public:
 
     bool isNull() const { return kind_ == Kind::Null; }
     bool isText() const { return kind_ == Kind::Text; }
-    bool isArray() const { return kind_ == Kind::List; }
     bool isDictionary() const { return kind_ == Kind::Map; }
 
     const std::string& text() const { return text_; }

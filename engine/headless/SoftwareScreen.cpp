@@ -17,8 +17,8 @@ struct BitmapTexture : Texture {
 Colour sample(const Bitmap& bitmap, Point at) {
     constexpr int kSteps = 256;
     auto fixedPoint = [](float fraction, int length) {
-        return static_cast<int>(std::fmin(std::fmax(fraction * length - 0.5f, 0.0f), length - 1.0f) * kSteps +
-                                0.5f);
+        const float pixel = std::fmin(std::fmax(fraction * length - 0.5f, 0.0f), length - 1.0f);
+        return static_cast<int>(std::lround(pixel * kSteps));
     };
     const int x = fixedPoint(at.x, bitmap.width);
     const int y = fixedPoint(at.y, bitmap.height);

@@ -34,8 +34,9 @@ void DigitLabel::draw(Painter& painter) const {
     for (std::size_t i = 0; i < text_.size(); ++i) {
         const int index = text_[i] - first_;
         if (index < 0 || index >= columns * rows) continue;
-        const Point corner(atlas_.area.x + index % columns * cell_.width,
-                           atlas_.area.y + index / columns * cell_.height);
+        const int column = index % columns;
+        const int row = index / columns;
+        const Point corner(atlas_.area.x + column * cell_.width, atlas_.area.y + row * cell_.height);
         painter.drawImage(atlas_.image, {corner, cell_}, {{i * cell_.width, 0}, cell_});
     }
 }

@@ -41,6 +41,8 @@ Point heading(float degrees) {
 }  // namespace
 
 struct Particles::Recipe {
+    explicit Recipe(const Value& propertyList) : list(propertyList) {}
+
     const Value& list;
     int count = std::clamp(list["count"].toInt(), 0, kMostParticles);
     Varied life{list, "life"};

@@ -57,14 +57,6 @@ void Node::insertChild(Ref<Node> child, int z) {
     children_.insert(place, std::move(child));
 }
 
-void Node::setZ(int z) {
-    z_ = z;
-    if (!parent_) return;
-    const Ref<Node> self(this);
-    std::erase(parent_->children_, self);
-    parent_->insertChild(self, z);
-}
-
 void Node::detach() {
     if (!parent_) return;
     const Ref<Node> self(this);

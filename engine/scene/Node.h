@@ -19,13 +19,10 @@ inline constexpr int kNoTag = -1;
 namespace anchors {
 inline constexpr Point kBottomLeft{0, 0};
 inline constexpr Point kBottom{0.5f, 0};
-inline constexpr Point kBottomRight{1, 0};
 inline constexpr Point kLeft{0, 0.5f};
 inline constexpr Point kCentre{0.5f, 0.5f};
 inline constexpr Point kRight{1, 0.5f};
 inline constexpr Point kTopLeft{0, 1};
-inline constexpr Point kTop{0.5f, 1};
-inline constexpr Point kTopRight{1, 1};
 }  // namespace anchors
 
 /// A place in the scene graph. It owns its children, whose positions count from its bottom-left corner, and
@@ -67,7 +64,6 @@ public:
     const std::vector<Ref<Node>>& children() const { return children_; }
     Node* parent() const { return parent_; }
     int z() const { return z_; }
-    void setZ(int z);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     bool isOnStage() const { return onStage_; }

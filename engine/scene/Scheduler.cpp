@@ -8,7 +8,7 @@ void Scheduler::schedule(const Ref<Task>& task) {
 }
 
 void Scheduler::advance(float seconds) {
-    // By index, as callbacks add to the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks add to the list.
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
         Task* task = tasks_[i];
         if (task->isDue()) task->advance(seconds);
@@ -20,6 +20,7 @@ void Scheduler::observe(std::string name, Ref<Task> task) {
 }
 
 void Scheduler::notify(std::string_view name) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks add to the list.
     for (std::size_t i = 0, count = observers_.size(); i < count; ++i) {
         Task* task = observers_[i].task;
         if (observers_[i].name == name && task->isRunning()) task->advance(0);

@@ -10,8 +10,4 @@ void Timer::cancel() {
     if (task_) task_->end();
 }
 
-bool Timer::isActive() const {
-    return task_ && task_->isRunning();
-}
-
 }  // namespace engine

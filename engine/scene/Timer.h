@@ -14,7 +14,6 @@ public:
 
     /// Harmless on an empty handle, after the end, and from the timer's own callback.
     void cancel();
-    bool isActive() const;
 
 private:
     Weak<Task> task_;

@@ -31,7 +31,6 @@ public:
     void setSelectedPicture(Ref<Node> picture);
     void setDisabledPicture(Ref<Node> picture);
     Node* normalPicture() const { return normal_; }
-    Node* selectedPicture() const { return selected_; }
     std::string pictureName() const override;
 
     bool isEnabled() const { return enabled_; }

@@ -3,7 +3,7 @@
 namespace engine {
 
 ToggleItem::ToggleItem(Ref<Node> first, Ref<Node> second, Callback callback)
-    : MenuItem(first, std::move(callback)), faces_{first, std::move(second)} {}
+    : MenuItem(first, std::move(callback)), faces_{std::move(first), std::move(second)} {}
 
 void ToggleItem::setState(int state) {
     state_ = state == 0 ? 0 : 1;

@@ -84,7 +84,7 @@ TEST_F(ActionTest, ChangesPassThroughTheirMiddleAndEndExactly) {
         {"curve", curveTo(1, {80, 0}, {80, 0}, {8, 0}), x, 61, 8},
         {"fade in", fadeIn(1), opacity, 127.5f, 255},
         {"fade to", fadeTo(1, 55), opacity, 155, 55},
-        {"shorter turn", rotateTo(1, 340), [](Node& node) { return node.rotation(); }, 350, 340},
+        {"turn", rotateBy(1, 340), [](Node& node) { return node.rotation(); }, 170, 340},
         {"flip in", orbit(1, 270, 90), [](Node& node) { return node.box().width; }, 28.3f, 40},
         {"drain", fillTo(1, -100), [](Node& node) { return static_cast<ProgressBar&>(node).percent(); }, 0,
          0},

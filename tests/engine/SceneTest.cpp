@@ -30,11 +30,11 @@ private:
 
 class SceneTest : public EngineTest {
 protected:
-    Witness* addWitness(Node& parent, const std::string& name, int priority, bool swallows) {
+    Witness* addWitness(Node& parent, const std::string& name, int priority, bool swallows, int z = 0) {
         auto witness = make<Witness>(events, name);
         witness->enableTouch(priority, swallows);
         witness->setBackKeyEnabled(true);
-        return parent.add(witness);
+        return parent.add(witness, {}, z);
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(SceneTest, LowerPriorityIsAskedFirstThenTheNewestAndChildrenAreNewerThanT
     auto group = make<Node>();
     addWitness(*group, "hidden", 5, true);
     auto* parent = addWitness(*group, "parent", 0, true);
-    addWitness(*parent, "elder", 0, false)->setZ(9);
+    addWitness(*parent, "elder", 0, false, 9);
     addWitness(*parent, "younger", 0, false);
     addWitness(stage(), "urgent", -1, false);
     stage().add(group);

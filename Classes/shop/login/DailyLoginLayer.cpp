@@ -35,10 +35,9 @@ Node& DailyLoginLayer::initScrollview() {
 
 Node& DailyLoginLayer::initGoldStore(KaScrollview& list) {
     const int today = boardDay(*player);
-    std::vector<Sprite*> tiles;
+    std::vector<Sprite*> tiles(kBoardDays);
     for (int day = 0; day < kBoardDays; ++day) {
-        tiles.push_back(
-            list.addRow(createShop(day + 1, day < today), {kRowLeft, kFirstRowY - kRowPitch * day}));
+        tiles[day] = list.addRow(createShop(day + 1, day < today), {kRowLeft, kFirstRowY - kRowPitch * day});
     }
     return *tiles[today];
 }

@@ -71,7 +71,7 @@ void planPictures(const Studio& studio, const Cache& cache, Plan& plan) {
             plan.add(picture.name, {picture.place, picture.recipe(), make, areaOf(picture.size())});
         });
     }
-    for (const auto& [name, frames] : sheets) plan.attempt([&] { planSheet(frames, studio, cache, plan); });
+    for (const auto& sheet : sheets) plan.attempt([&] { planSheet(sheet.second, studio, cache, plan); });
 }
 
 }  // namespace assetc

@@ -162,12 +162,13 @@ Studio::Studio(const fs::path& folder, Values::RewardReader rewardReader, Plan& 
         plan.attempt(
             [&] { readTemplates(file, file.lexically_relative(folder).replace_extension(), templates); });
     }
-    for (const auto& [name, source] : templates) {
+    for (const auto& entry : templates) {
+        const std::string& name = entry.first;
         if (!name.starts_with(kSharedPrefix) || contains(name, "#")) continue;
         plan.attempt([&] {
             Ingredients unused;
             const std::string svg = Composer(*this, unused).fill(name, 0, "");
-            at(source.place, [&] { drawSvg(svgDocument({1, 1}, svg), {1, 1}); });
+            at(entry.second.place, [&] { drawSvg(svgDocument({1, 1}, svg), {1, 1}); });
             shared += svg;
         });
     }

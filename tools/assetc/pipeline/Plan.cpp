@@ -9,7 +9,7 @@ void Plan::add(const std::string& path, Output output) {
     if (path.starts_with('/') || contains(path, "..") || fs::path(path).lexically_normal().string() != path) {
         throw SourceError(place, fmt::format("\"{}\" is not a plain path inside the resources", path));
     }
-    const auto [entry, isNew] = byPath.try_emplace(path, std::move(output));
+    const auto [entry, isNew] = byPath.emplace(path, std::move(output));
     if (!isNew)
         throw SourceError(place, fmt::format("{} is already made at {}", path, entry->second.place.text()));
 }

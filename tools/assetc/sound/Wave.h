@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
 
-    static std::size_t samplesIn(double seconds) { return std::size_t(seconds * kRate + 0.5) * kChannels; }
+    static std::size_t samplesIn(double seconds) {
+        return std::size_t(std::llround(seconds * kRate)) * kChannels;
+    }
 
     /// Cuts the sound to `length` samples and lets what rang on sound over its start, as it would on a
     /// repeat.

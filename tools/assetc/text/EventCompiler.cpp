@@ -160,10 +160,9 @@ void EventCompiler::move(const std::string& who, const std::string& destination)
     rows.add("move", {slot, destination});
 }
 
-void EventCompiler::occupy(const std::string& slot, std::string character) {
+void EventCompiler::occupy(const std::string& slot, const std::string& character) {
     if (!isSlot(slot)) throw Mistake("expected left, centre or right, found \"{}\"", slot);
-    if (!stage.try_emplace(slot, std::move(character)).second)
-        throw Mistake("somebody already stands {}", slot);
+    if (!stage.try_emplace(slot, character).second) throw Mistake("somebody already stands {}", slot);
 }
 
 std::string EventCompiler::slotOf(const std::string& who) const {

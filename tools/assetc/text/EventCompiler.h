@@ -28,7 +28,7 @@ private:
     void enter(Words arguments);
     void exit(const Words& arguments);
     void move(const std::string& who, const std::string& destination);
-    void occupy(const std::string& slot, std::string character);
+    void occupy(const std::string& slot, const std::string& character);
     std::string slotOf(const std::string& who) const;
     std::string rewardRow(const Words& words, const Place& place);
 

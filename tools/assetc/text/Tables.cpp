@@ -61,8 +61,9 @@ Values::RewardReader Tables::rewardReader() const {
 }
 
 void Tables::addOutputs(Plan& plan) const {
-    for (const auto& [name, forms] : byName) {
+    for (const auto& entry : byName) {
         plan.attempt([&] {
+            const auto& [name, forms] = entry;
             const Words girl = forms.girl.lines(name);
             const Words boy = forms.boy.lines(name);
             if (forms.girl.isUnisex() && girl != boy) {

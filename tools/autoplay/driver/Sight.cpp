@@ -54,7 +54,7 @@ bool showsPicture(const Node& node, std::string_view picture) {
 std::vector<Node*> findPictures(std::string_view picture) {
     std::vector<Node*> nodes = findAll<Node>();
     std::erase_if(nodes, [&](Node* node) {
-        return dynamic_cast<MenuItem*>(node) || !showsPicture(*node, picture) || !isInView(*node);
+        return !showsPicture(*node, picture) || !isInView(*node) || dynamic_cast<MenuItem*>(node);
     });
     return nodes;
 }
