@@ -66,6 +66,7 @@ const std::map<std::string, void (*)(Player&, Random&)> kSaves = {
 
 std::vector<std::string> startingSaveNames() {
     std::vector<std::string> names;
+    names.reserve(std::size(kSaves));
     for (const auto& [name, edit] : kSaves) names.push_back(name);
     return names;
 }

@@ -65,9 +65,10 @@ void tryEverythingOn(Driver& driver, const std::string& child) {
         const auto room = make<Scene>();
         room->add(Sprite::named("bg_general.png"), windowCentre());
         for (int place = 0; place < std::min(kColumns * kRows, count - first); ++place) {
-            PlayerSprite* doll = room->add(PlayerSprite::ofChild(Emote::Smile, false),
-                                           {(place % kColumns + 0.5f) * cell.width,
-                                            windowSize().height - (place / kColumns + 0.55f) * cell.height});
+            const int column = place % kColumns;
+            const int row = place / kColumns;
+            const Point spot{(column + 0.5f) * cell.width, windowSize().height - (row + 0.55f) * cell.height};
+            PlayerSprite* doll = room->add(PlayerSprite::ofChild(Emote::Smile, false), spot);
             doll->setScale(kScale);
             doll->setPartWithID(items[first + place].first, items[first + place].second);
         }
