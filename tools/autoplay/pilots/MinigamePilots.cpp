@@ -14,6 +14,12 @@ namespace {
 /// About as fast as a person finds the next pair, so that the game pays what it would pay them.
 constexpr float kSecondsPerTilePair = 1.2f;
 
+const Node& requirePicture(std::string_view picture) {
+    const std::vector<Node*> nodes = findPictures(picture);
+    if (nodes.empty()) throw Stuck(fmt::format("{} is not to be seen on {}", picture, screenName()));
+    return *nodes.front();
+}
+
 void flyBattle(Driver& driver, Flight&) {
     if (isSwordSweeping()) return strikeOver(driver, "explore_bg_5.png");
     if (seesPicture("explore_explain.png") || seesPicture("explore_pop_title.png"))
@@ -54,8 +60,8 @@ bool isSwordSweeping() {
 
 void strikeOver(Driver& driver, std::string_view zonePicture) {
     driver.waitUntil(isSwordSweeping, "the child's turn");
-    const Rect zone = findPictures(zonePicture).at(0)->worldBox();
-    const Node& sword = *findPictures("explore_accatck.png").at(0);
+    const Rect zone = requirePicture(zonePicture).worldBox();
+    const Node& sword = requirePicture("explore_accatck.png");
     driver.waitUntil([&] { return sword.position().x > zone.x && sword.position().x < zone.right(); },
                      "the sword to reach its zone");
     driver.tap(windowCentre());
