@@ -16,7 +16,7 @@ namespace {
 /// An HTTP server on the loopback interface that answers one request.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::string reply) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit LoopbackServer(const std::string& reply) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);

@@ -49,10 +49,9 @@ TEST(LinkBoard, AgreesWithABreadthFirstSearchOnRandomBoards) {
     engine::Random random(1);
     std::map<int, int> routesByRuns;
     for (int round = 0; round < 400; ++round) {
-        std::vector<int> kinds;
+        std::vector<int> kinds(24);
         const int filled = random.between(2, 10);
-        for (int order = 0; order < 24; ++order)
-            kinds.push_back(random.below(10) < filled ? random.between(1, 2) : 0);
+        for (int& kind : kinds) kind = random.below(10) < filled ? random.between(1, 2) : 0;
         const LinkBoard board(kinds);
 
         for (int pair = 0; pair < 24 * 24; ++pair) {
