@@ -11,8 +11,8 @@ namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 constexpr int kDiscRadius = 32;
-/// In pixels: 24 MiB, which holds the pictures of two or three screens.
-constexpr double kImageBudget = 6 << 20;
+/// In pixels: 20 MiB, which holds the pictures of two or three screens.
+constexpr double kImageBudget = 5 << 20;
 
 Point rounded(Point point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
