@@ -71,8 +71,11 @@ TEST_P(ContentTest, MonstersHavePicturesAndRedZonesWithinTheYellow) {
 TEST_P(ContentTest, TheHuntGrowsWithTheChild) {
     const struct {
         int energy, force, magic, iq, beaten;
-    } children[] = {
-        {50, 0, 20, 20, 2}, {50, 20, 20, 30, 2}, {250, 200, 200, 200, 7}, {600, 800, 600, 200, 10}};
+    } children[] = {{50, 0, 20, 20, 2},
+                    {50, 20, 20, 30, 2},
+                    {50, 0, 45, 320, 4},
+                    {250, 200, 200, 200, 7},
+                    {600, 800, 600, 200, 10}};
     for (const auto& child : children) {
         player().DataDict.set("energy", child.energy);
         player().DataDict.set("force", child.force);

@@ -67,13 +67,20 @@ TEST_F(BattleTest, ADefenceThatStopsTheBlowMakesItAMiss) {
     EXPECT_EQ(battle.monster.health, 15);
 }
 
-TEST_F(BattleTest, ItIsAStalemateOnlyWhenNeitherCanWearTheOtherDown) {
-    EXPECT_TRUE(battleAgainst("15;2;1;20;1;1;5").isStalemate());
-    EXPECT_FALSE(battleAgainst("15;3;1;20;1;1;5").isStalemate());
-    EXPECT_FALSE(battleAgainst("15;2;1;19;1;1;5").isStalemate());
-    EXPECT_TRUE(battleAgainst("15;2;1;19;1;1;12").isStalemate()) << "the red zone is out of reach";
-    EXPECT_FALSE(battleAgainst("50;2;1;19;1;1;5").isStalemate());
-    EXPECT_TRUE(battleAgainst("51;2;1;19;1;1;5").isStalemate()) << "a point a round is too slow";
+TEST_F(BattleTest, ItIsAStalemateOnlyWhenNeitherCanHurtTheOther) {
+    const struct {
+        const char* monster;
+        bool stalemate;
+        const char* why;
+    } cases[] = {{"15;2;1;20;1;1;5", true, "a critical only meets the defence"},
+                 {"15;3;1;20;1;1;5", false, "the monster gets through"},
+                 {"15;2;1;19;1;1;5", false, "a critical gets through"},
+                 {"15;2;1;19;1;1;12", true, "the red zone is out of reach"},
+                 {"1200;2;1;19;1;1;5", false, "a point a round wins in the end"},
+                 {"1200;3;1;99;1;1;5", false, "a point a round loses in the end"}};
+    for (const auto& expected : cases) {
+        EXPECT_EQ(battleAgainst(expected.monster).isStalemate(), expected.stalemate) << expected.why;
+    }
 }
 
 TEST_F(BattleTest, AWidthBelowOneCountsAsOneAndALongTableLengthensTheKills) {

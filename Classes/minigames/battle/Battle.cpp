@@ -6,12 +6,8 @@
 
 namespace {
 
-/// About five minutes. A fight cannot be left, and at a point of damage a round it could take an hour.
-constexpr int kMostRounds = 50;
-
-bool wearsDown(int power, const Fighter& target) {
-    const int damage = saturatingSubtract(power, target.defence);
-    return damage > 0 && saturatingMultiply(damage, kMostRounds) >= target.health;
+bool hurts(int power, const Fighter& target) {
+    return saturatingSubtract(power, target.defence) > 0;
 }
 
 }  // namespace
@@ -44,8 +40,8 @@ bool Battle::isStalemate() const {
     const bool redInReach =
         monster.redLeft < kYellowRight && monster.redLeft + monster.redWidth > kYellowLeft;
     const int bestPower = powerOf(redInReach ? AttackTypes::Critical : AttackTypes::Normal);
-    const bool childCanWin = bestPower != 0 && wearsDown(bestPower, monster);
-    return monster.health > 0 && !childCanWin && !wearsDown(monster.attack, child);
+    const bool childCanHurt = bestPower != 0 && hurts(bestPower, monster);
+    return monster.health > 0 && !childCanHurt && !hurts(monster.attack, child);
 }
 
 void Battle::collect(TextList& kills) {

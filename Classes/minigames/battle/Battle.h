@@ -24,7 +24,8 @@ public:
     /// The kind of blow for a sword stopped at `swordX`. The edges of a zone count as inside.
     AttackTypes attackType(float swordX) const;
     Strike strikeMonster(float swordX);
-    /// Whether neither side can beat the other in fifty rounds, even with its best blows.
+    /// Whether neither side can hurt the other at all, even with its best blows, so that the fight would
+    /// never end. A fight that one side can win, however slowly, is fought out.
     bool isStalemate() const;
 
     /// Puts the beaten monster's coins into the purse and counts the win in `kills`, which grows if need be.
