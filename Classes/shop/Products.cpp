@@ -36,7 +36,7 @@ constexpr Product kProducts[] = {
     {.index = 18, .coins = 5'000, .goldenFeathers = 7, .packId = "RMBhat", .girlItems = {427, 435},
      .boyItems = {422, 426}, .extraFeathers = 1, .repeat = RenewsUnlessRestored},
     {.index = kBoyPack, .coins = 10'000, .goldenFeathers = 1, .whiteFeathers = 20, .flag = &Player::Ntb,
-     .repeat = Ignored, .bonusShown = false},
+     .repeat = Ignored},
 };
 // clang-format on
 

@@ -37,8 +37,6 @@ struct Product {
     Repeat repeat = Repeat::Renews;
     /// Whether the shop hears that the pack was granted.
     bool announced = true;
-    /// Whether the purchase bonus is paid in time for the shop to show it.
-    bool bonusShown = true;
 
     bool isPack() const { return packId || flag; }
     bool isOwnedBy(const Player& player) const;

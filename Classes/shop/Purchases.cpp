@@ -30,7 +30,8 @@ void saveAndAnnounce(const Product& product) {
 void grant(const Product& product, float price) {
     if (!product.isOwnedBy(player())) {
         player().IAPPrice = decimalText(toFloat(player().IAPPrice) + price);
-        if (product.bonusShown) manager().checkBugGift();
+        // Paid before the save and the news, so that the shop shows this bonus and the file keeps it.
+        manager().checkBugGift();
         product.payOut(player());
     } else if (product.repeat == Product::Repeat::Ignored) {
         return;
@@ -49,15 +50,22 @@ void restore(const Product& pack) {
     saveAndAnnounce(pack);
 }
 
+/// The shop's bonus pop-up shows the feathers of the callback that it hears of, and of no earlier one.
+void forgetLastBonus() {
+    manager().lastBonusFeathers = 0;
+}
+
 }  // namespace
 
 void Purchases::cpay(int productIndex) {
+    forgetLastBonus();
     const float price = toFloat(manager().bridge->c2d_get_price(productIndex));
     if (const Product* product = findProduct(productIndex)) grant(*product, price);
     manager().checkBugGift();
 }
 
 void Purchases::crestorepay(int productIndex) {
+    forgetLastBonus();
     const Product* product = findProduct(productIndex);
     if (product && product->isPack()) restore(*product);
     if (productIndex == kVideoOver) director().notify(Notification::VideoOver);

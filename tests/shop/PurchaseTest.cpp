@@ -168,11 +168,10 @@ TEST_F(Purchase, OtherNumbersGrantNothing) {
     EXPECT_EQ(takeHeard(), "showTVOver");
 }
 
-TEST_F(Purchase, TheBonusIsSavedWithThePurchaseButFollowsTheBoysPack) {
+TEST_F(Purchase, TheBonusIsSavedWithThePurchaseThatEarnsIt) {
     begin(true);
     game.pay(19);
-    EXPECT_EQ(held().golden, 1);
-    EXPECT_EQ(player().FeathersDict.integer("gold"), 1 + 10);
+    EXPECT_EQ(held().golden, 1 + 10);
     game.pay(1);
     EXPECT_EQ(held().golden, 1 + 10 + 1 + 36);
     EXPECT_EQ(manager().lastBonusFeathers, 0);

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "shop/Products.h"
 #include "shop/store/MainStore.h"
 #include "shop/store/kalibao.h"
 #include "tests/support/GameTest.h"
@@ -73,6 +74,17 @@ TEST_F(Shop, ASecondBonusReplacesTheFirstAndNoNewTierShowsNone) {
     game.tap("bg_pop_1.png");
     game.pay(1);
     EXPECT_FALSE(seesPicture("bg_pop_1.png"));
+}
+
+TEST_F(Shop, TheBonusPopUpShowsOnlyWithTheBonusJustPaid) {
+    open(StoreTab::Packs, [](Player& profile) { profile.buyStoreDance = {"monsterboy"}; });
+    game.pay(kBoyPack);
+    EXPECT_TRUE(seesText("reward 10 golden feathers for every 0.99 plus purchase"));
+    game.tap("bg_pop_1.png");
+    game.restore(9);
+    EXPECT_FALSE(seesPicture("bg_pop_1.png")) << "after a restore";
+    game.pay(8);
+    EXPECT_FALSE(seesPicture("bg_pop_1.png")) << "after a repeated purchase";
 }
 
 TEST_F(Shop, ABoughtPackLeavesThePageAndIsRestoredAfterTheSaveIsLost) {
