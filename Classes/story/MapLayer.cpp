@@ -58,7 +58,8 @@ Sprite& MapLayer::addMap() {
 }
 
 void MapLayer::addPlaceButtons(Sprite& map) {
-    placeMenu = map.add(make<Menu>());
+    // The buttons scroll with the map, so a finger that drags it from one of them opens nothing.
+    placeMenu = map.add(make<ScrollMenu>());
     for (const Place& spot : kPlaces) {
         auto item = button(buttonPicture(spot.button), [this](MenuItem& sender) { onNext(sender); });
         placeMenu->add(item, spot.position)->setTag(spot.id);

@@ -103,6 +103,19 @@ TEST_F(Outing, TheEastOpensAfterAFirstEnding) {
     EXPECT_THAT(visit(9), AllOf(Ge(1906), Le(1910)));
 }
 
+TEST_F(Outing, ADragThatStartsOnAPlaceOnlyScrollsTheMap) {
+    useOutingEvents();
+    setOut([](Player& player) { player.twiceGame = 1; });
+    playEvent();
+    const Point start = touchPoint(game.waitForButton("map_place_4.png"));
+    game.drag(start, {start.x - 300, start.y});
+    game.wait(2);
+    EXPECT_EQ(screenName(), "MapLayer");
+    EXPECT_EQ(manager().outingCount, 0);
+    enter(4);
+    EXPECT_EQ(manager().outingCount, 1) << "a tap still opens the place";
+}
+
 TEST_F(Outing, FameOpensTheCastleOneAudienceAtATime) {
     for (const auto& [fame, audiences] :
          {std::pair(-150, 1), {99, 1}, {100, 2}, {299, 3}, {300, 4}, {999, 4}}) {
