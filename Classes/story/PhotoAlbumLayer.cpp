@@ -33,12 +33,18 @@ constexpr Point kThumbnailMiddle{kThumbnailSide / 2, kThumbnailSide / 2};
 constexpr int kFirstColumnX = 128;
 constexpr int kColumnPitch = 192;
 constexpr int kRowPitch = 180;
-/// What each full row adds to the list's length; a little more than it takes up.
-constexpr int kRoomPerRow = 192;
 constexpr float kZoomSeconds = 0.5f;
+/// A hint is asked before the tabs and the list, so that its veil takes every touch until it closes.
+constexpr int kHintPriority = Priority::OverList;
 
 constexpr int kSecretHeadingText = 6;
 constexpr int kSecretText = 30;
+
+/// From the top of the first row to the bottom of the last, so that the list ends where its rows do.
+int listLength(int thumbnails) {
+    const int rows = (thumbnails + kColumns - 1) / kColumns;
+    return kThumbnailSide + kRowPitch * std::max(rows - 1, 0);
+}
 
 /// Writes a condition into a row and a column of the hint's panel, both from 0.
 void addCondition(Node& panel, const std::string& text, int row, int column, int width) {
@@ -96,7 +102,7 @@ void PhotoAlbumLayer::onPhotoAlbum(int tab) {
 
     const std::vector<Photo>& photos = tabs[tab].photos;
     const int count = static_cast<int>(photos.size());
-    const int height = kRoomPerRow * (count / kColumns) + kThumbnailSide;
+    const int height = listLength(count);
     if (photoScroll) photoScroll->remove();
     photoScroll = albumPanel->add(KaScrollview::createList(kListView, height), {albumPanel->middle().x, 436});
     for (int index = 0; index < count; ++index) {
@@ -139,8 +145,8 @@ bool PhotoAlbumLayer::isLockedEnding(int id) const {
                                [id](const Photo& photo) { return !photo.unlocked && toInt(photo.id) == id; });
 }
 
-Sprite& PhotoAlbumLayer::openHint(int priority, int buttonY) {
-    PopUp* popUp = add(make<PopUp>(kSmallPanel, priority), kFrontZ);
+Sprite& PhotoAlbumLayer::openHint(int buttonY) {
+    PopUp* popUp = add(make<PopUp>(kSmallPanel, kHintPriority), kFrontZ);
     popUp->addButton("button_gotit.png", {popUp->panel->middle().x, buttonY}, [this] { onCloseHideAlert(); });
     hint = popUp;
     return *popUp->panel;
@@ -148,13 +154,13 @@ Sprite& PhotoAlbumLayer::openHint(int priority, int buttonY) {
 
 void PhotoAlbumLayer::showSecretHint() {
     constexpr Size kBox{303, 0};
-    Sprite& panel = openHint(Priority::List, 105);
+    Sprite& panel = openHint(105);
     panel.add(boldLabel(KaPoint::RB(kSecretHeadingText), 30, Colours::Orange, kBox), {288, 330});
     panel.add(boldLabel(KaPoint::RB(kSecretText), 30, Colours::Orange, kBox, Align::Left), {288, 230});
 }
 
 void PhotoAlbumLayer::showConditions(int ending) {
-    Sprite& panel = openHint(Priority::OverPopUp, PopUp::kButtonRow);
+    Sprite& panel = openHint(PopUp::kButtonRow);
     const Table& endings = gameManager->allEndingRows;
     const auto found =
         std::ranges::find(endings, ending, [](const TextDict& row) { return row.integer("endID"); });

@@ -43,7 +43,7 @@ private:
     void onBigPhoto(const MenuItem& thumbnail);
     bool isLockedEnding(int id) const;
     /// Opens an empty hint with its button, and returns its panel.
-    Sprite& openHint(int priority, int buttonY);
+    Sprite& openHint(int buttonY);
     void showSecretHint();
     void showConditions(int ending);
     void onCloseHideAlert();

@@ -1,5 +1,7 @@
 #include "story/EndingHint.h"
 #include "tests/support/GameTest.h"
+#include "widgets/KaScrollview.h"
+#include "widgets/MenuItemSpriteScaleScroll.h"
 
 using testing::ElementsAre;
 
@@ -76,6 +78,20 @@ TEST_F(Album, WordsALockedEndingUnlessItIsSecret) {
     EXPECT_TRUE(seesText(KaPoint::RB(30)));
 }
 
+TEST_F(Album, AHintTakesEveryTapUntilItCloses) {
+    const Node& eventsTab = *findPictures("button_album_event2.png").front();
+    for (const int ending : {0, 1}) {
+        SCOPED_TRACE(ending ? "the secret hint" : "the worded hint");
+        game.tap("button_album_g.png", ending);
+        game.waitForButton("button_gotit.png");
+        game.tap(eventsTab);
+        game.wait(1);
+        EXPECT_TRUE(seesPicture("button_gotit.png"));
+        EXPECT_FALSE(seesPicture("button_album_c.png")) << "the tab beneath changed";
+        game.tap("button_gotit.png");
+    }
+}
+
 TEST_F(Album, ALockedStoryPictureAndTheThirdTabDoNothing) {
     game.tap("button_album_event2.png");
     game.tap("button_album_c.png", 1);
@@ -83,6 +99,29 @@ TEST_F(Album, ALockedStoryPictureAndTheThirdTabDoNothing) {
     game.wait(1);
     EXPECT_EQ(findPictures("button_album_c.png").size(), 2u);
     EXPECT_TRUE(findButton("button_album_c.png"));
+}
+
+using AlbumList = GameTest;
+
+TEST_F(AlbumList, EndsAtItsLastRow) {
+    game.prepareSave();
+    game.tap("button_album.png");
+    game.waitForScreen("PhotoAlbumLayer");
+    for (const char* otherTab : {"", "button_album_event2.png"}) {
+        SCOPED_TRACE(otherTab);
+        if (*otherTab) game.tap(*findPictures(otherTab).front());
+        const Rect view = find<KaScrollview>()->worldBox();
+        ASSERT_GT(find<KaScrollview>()->content()->height(), view.height) << "the list does not scroll";
+        for (int fling = 0; fling < 6; ++fling) {
+            game.drag({view.centre().x, view.y + 50}, {view.centre().x, view.top() - 50}, 0.1f);
+        }
+        game.wait(3);
+        float lowest = view.top();
+        for (const MenuItemSpriteScaleScroll* thumbnail : findAll<MenuItemSpriteScaleScroll>()) {
+            lowest = std::min(lowest, thumbnail->worldBox().y);
+        }
+        EXPECT_NEAR(lowest, view.y, 1);
+    }
 }
 
 using AlbumWording = GameTest;
