@@ -203,6 +203,7 @@ int GameManager::plannedActivity(int week) const {
 }
 
 void GameManager::moveToNextMonth() {
+    monthUnderWay = false;
     monthTotals.clear();
     monthGameGold = 0;
     player->dayEventArray.clear();

@@ -115,6 +115,9 @@ public:
     int serverDayStart = -1;        ///< When today began by the server's clock; -1 until it has answered.
     bool tapsAllowed = true;        ///< The buttons of scrolling lists fire.
 
+    /// From the first week of a month to its end. Meanwhile nothing leads out of the month.
+    bool monthUnderWay = false;
+
     std::map<std::string, int> monthTotals;  ///< This month's changes of the attributes and the coins.
     std::map<int, int> monthPlan;            ///< Week 0 to 3 to its activity.
     TextDict currentReward;                  ///< The row that `readFromDataBase` rolled last.

@@ -38,6 +38,7 @@ ExecuteLayer::~ExecuteLayer() {
 }
 
 bool ExecuteLayer::init() {
+    gameManager->monthUnderWay = true;
     loadSharedSheets();
     sheets.add(KaPoint::LP("textures/ExecuteLayer.plist"));
     const auto addAnimation = [this](int activity) {

@@ -85,11 +85,13 @@ void goldLayer::updateGold() {
     const int bounded = std::clamp(player->gold, 0, kMostGold);
     if (bounded != player->gold) {
         player->gold = bounded;
-        player->saveProfile();
+        // The month's coins reach the save file with the rest of the month, at its end.
+        if (!gameManager->monthUnderWay) player->saveProfile();
     }
     if (toInt(goldDigits->text()) != bounded) goldDigits->setNumber(bounded);
 }
 
 void goldLayer::functionGold() {
+    if (gameManager->monthUnderWay) return;  // Only its end leads out of a month.
     Screens::openShop(StoreTab::Coins);
 }

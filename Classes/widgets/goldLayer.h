@@ -2,7 +2,8 @@
 
 #include "core/girlsObject.h"
 
-/// The top bar: the calendar, and the purse that leads to the shop. It also keeps the coins within bounds.
+/// The top bar: the calendar, and the purse, which leads to the shop except while a month is played out. It
+/// also keeps the coins within bounds.
 class goldLayer : public Layer, public girlsObject {
 public:
     static constexpr int kMostGold = 999'999'999;

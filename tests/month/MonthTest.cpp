@@ -11,8 +11,9 @@ namespace {
 class Month : public GameTest {
 protected:
     void begin(const Driver::ProfileEdit& edit = {}) {
-        useTable("ios_en/csv/reward.csv", {"Rewards", "id;iq;energy;tired;coins", "1;10;;5;-100",
-                                           "2;20;;5;-150", "33;;3;12;40", "45;;;-30;"});
+        useTable("ios_en/csv/reward.csv",
+                 {"Rewards", "id;iq;energy;tired;coins", "1;10;;5;-100", "2;20;;5;-150", "3;;2;;",
+                  "4;;;;-5000", "33;;3;12;40", "45;;;-30;"});
         useTable("ios_en/csv/workbook.csv", {"None", "num"});
         game.continueWith(edit);
         game.waitForScreen("MainLayer");
@@ -56,6 +57,45 @@ TEST_F(Month, GoldAndAttributesReachTheSaveFile) {
     EXPECT_THAT(file.loadVectorString("lastMonthClass"), ElementsAre("1", "1", "33", "33"));
     EXPECT_THAT(file.loadVectorString("eventArray"), testing::IsSupersetOf({"10301", "10033", "10133"}));
     EXPECT_EQ(gift / 200 + file.loadMapSS("FeathersDict").size() + file.loadMapSS("PieceDict").size(), 1);
+}
+
+TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
+    begin();
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"between two weeks", [] { return player().weeks == 2 && !Driver::frontEvent(); }},
+        {"the week's animation", [] { return seesPicture("dh_33_1.png"); }},
+        {"the week's changes", [] { return seesPicture("att11_1.png"); }},
+        {"the summary", [] { return seesPicture("sum_title.png"); }},
+        {"the wrapped present", [] { return seesPicture("sum_pop_1.png"); }},
+        {"the boxes", [] { return seesPicture("sum_gift_1.png"); }},
+        {"the opened boxes", [] { return findButton("button_yes.png") != nullptr; }},
+    };
+    Flight flight(
+        game, {.plans = {{1, {{Activity::Bakery, Activity::Bakery, Activity::Bakery, Activity::Bakery}}}}});
+    for (const auto& [moment, reached] : moments) {
+        flight.flyUntil(reached);
+        game.tap(KaPoint::spIOS1(480, 916));  // The purse on the top bar.
+        game.back();
+        game.wait(1);
+        ASSERT_EQ(screenName(), "ExecuteLayer") << moment;
+        EXPECT_EQ(saved().loadInt("gold"), 3000) << moment;
+    }
+    game.tap("button_yes.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadInt("months"), 2);
+    EXPECT_GE(saved().loadInt("gold"), 3160);
+}
+
+TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
+    useTable("ios_en/csv/10245.csv", {";reward;;;4", ";fin;"});  // Each week of rest costs 5000.
+    begin();
+    playToSummary({Activity::Rest, Activity::Rest, Activity::Rest, Activity::Rest});
+    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    const int gift = pickGift();
+    game.tap("button_yes.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadInt("gold"), gift);
 }
 
 TEST_F(Month, ALessonThatCannotBePaidForIsAnIdleWeek) {
