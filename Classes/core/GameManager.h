@@ -115,7 +115,8 @@ public:
     int serverDayStart = -1;        ///< When today began by the server's clock; -1 until it has answered.
     bool tapsAllowed = true;        ///< The buttons of scrolling lists fire.
 
-    /// From the first week of a month to its end. Meanwhile nothing leads out of the month.
+    /// From the first week of a month to its end. Meanwhile nothing leads out of the month, and the events'
+    /// attributes, like the weeks', wait in `monthTotals` for the summary.
     bool monthUnderWay = false;
 
     std::map<std::string, int> monthTotals;  ///< This month's changes of the attributes and the coins.

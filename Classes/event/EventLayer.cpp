@@ -24,6 +24,12 @@ float offStageX(const Node& character, Slot side) {
     return side == Slot::Left ? -character.width() / 2 : windowSize().width + character.width() / 2;
 }
 
+/// A reward row without the attributes: its coins and affections.
+TextDict withoutAttributes(TextDict row) {
+    for (const char* attribute : kAttributes) row.erase(attribute);
+    return row;
+}
+
 Ref<Sprite> optionFace(const std::string& picture, const std::string& text) {
     auto face = Sprite::named(picture);
     face->add(anchored(boldLabel(text, 28, Colours::Amber, {390, 0}), kLeft), {22, 44});
@@ -292,13 +298,18 @@ std::string EventLayer::withNames(std::string_view text) const {
 
 void EventLayer::reward() {
     const TextDict row = gameManager->readFromDataBase(currentRow.text(0));
-    const bool tilesShown = grant(row);
     mergeValues(row);
-    nextEventAfter(tilesShown ? 2 * kBeat : kBeat);
+    // During a month the summary applies the attributes, with the weeks' own.
+    player->mergeRewardValues(gameManager->monthUnderWay ? withoutAttributes(row) : row);
+    nextEventAfter(showChanges(row) ? 2 * kBeat : kBeat);
 }
 
 bool EventLayer::grant(const TextDict& row) {
     player->mergeRewardValues(row);
+    return showChanges(row);
+}
+
+bool EventLayer::showChanges(const TextDict& row) {
     return !GameManager::getAction(row, *this, true).empty();
 }
 

@@ -83,6 +83,8 @@ private:
     void dialogChooseCallFo(const ScriptOption& option);
     /// Applies a reward row and shows it; tells whether there is anything to see.
     bool grant(const TextDict& row);
+    /// Shows a reward row as floating tiles; tells whether there is anything to see.
+    bool showChanges(const TextDict& row);
     /// Counts a reward's attributes for the month's summary.
     void mergeValues(const TextDict& row);
     void addAttTomap(const std::string& attribute, int change);

@@ -70,6 +70,17 @@ TEST_F(EventPlayer, ARewardCountsForTheMonthButAnAnswerDoesNot) {
     EXPECT_THAT(manager().monthTotals, ElementsAre(std::pair("iq", 5)));
 }
 
+TEST_F(EventPlayer, DuringAMonthARewardPaysAtOnceButLeavesTheAttributesToTheSummary) {
+    play({";say;;;aside;In the month.", ";reward;;;1", ";fin;"});
+    manager().monthUnderWay = true;
+    tapText();
+    game.wait(1);
+    EXPECT_EQ(player().attribute(Attribute::Iq), 0);
+    EXPECT_EQ(player().gold, 2970);
+    EXPECT_EQ(player().affection("man4"), 2);
+    EXPECT_THAT(manager().monthTotals, ElementsAre(std::pair("iq", 5)));
+}
+
 TEST_F(EventPlayer, CharactersWalkOnAndOffAndEmptySlotsArePassedOver) {
     play({";move;;;left;right", ";in;;;0;4;left;left;1", ";move;;;left;right", ";emote;;;left;2",
           ";say;;;4;Here.", ";out;;;right;right", ";out;;;left;left", ";emote;;;left;3", ";cgout;",

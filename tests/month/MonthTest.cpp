@@ -23,6 +23,16 @@ protected:
         Flight(game, {.plans = {{1, {plan}}}}).flyUntil([] { return seesPicture("sum_title.png"); });
     }
 
+    /// The number on the summary's line with this icon; empty if there is none.
+    static std::string summaryLine(std::string_view icon) {
+        for (const Node* line : findPictures(icon)) {
+            for (const Ref<Node>& child : line->children()) {
+                if (const auto* number = dynamic_cast<const DigitLabel*>(child.get())) return number->text();
+            }
+        }
+        return {};
+    }
+
     /// Picks a box, and returns the coins that it held.
     int pickGift() {
         const int before = player().gold;
@@ -84,6 +94,21 @@ TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
     game.waitForScreen("MainLayer");
     EXPECT_EQ(saved().loadInt("months"), 2);
     EXPECT_GE(saved().loadInt("gold"), 3160);
+}
+
+TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
+    // Each week of rest ends in a reward of 2 energy, and so does the town map's greeting.
+    for (const int event : {10245, 9, 12})
+        useTable(fmt::format("ios_en/csv/{}.csv", event), {";reward;;;3", ";fin;"});
+    begin();
+    playToSummary({Activity::Outing, Activity::Rest, Activity::Rest, Activity::Rest});
+    game.wait(1);
+    EXPECT_EQ(summaryLine("att1_1.png"), "8");
+    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "50");
+    pickGift();
+    game.tap("button_yes.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "58");
 }
 
 TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
