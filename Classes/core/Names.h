@@ -43,8 +43,8 @@ enum class EventKind { Week = 1, Outing = 2, Celebration = 3 };
 namespace Priority {
 inline constexpr int Screen = -128;  ///< Menus, events, and a pop-up over a screen.
 inline constexpr int OverPopUp = -129;
-inline constexpr int List = -130;  ///< Scrolling lists, and the masks that must stop them.
-inline constexpr int OverList = -131;
+inline constexpr int List = -130;      ///< Scrolling lists, and the masks that must stop them.
+inline constexpr int OverList = -131;  ///< What an event shows in front, over any screen's buttons.
 inline constexpr int Topmost = -132;
 }  // namespace Priority
 

@@ -4,6 +4,7 @@
 #include "core/DaxUtils.h"
 #include "core/Resources.h"
 #include "event/WordRoll.h"
+#include "widgets/Buttons.h"
 #include "widgets/Labels.h"
 
 namespace {
@@ -55,6 +56,10 @@ void EventLayer::nomalInit(int event) {
     eventID = event;
     bubble = add(make<SpeechBubble>(), KaPoint::spIOS1(320, 184), kSpeech);
     bubble->setVisible(false);
+    // The bubble hides what lies beneath it, so a tap on it is the event's even where a screen's button
+    // would be asked first.
+    addButton(*bubble, invisibleButton(bubble->size(), [this] { onClickTextField(); }), bubble->middle(), 0,
+              Priority::OverList);
     enableTouch(Priority::Screen);
 }
 
@@ -270,6 +275,17 @@ bool EventLayer::waitsForTap() const {
     return currentRow.command() == Command::Say || currentRow.command() == Command::Word;
 }
 
+std::vector<MenuItem*> EventLayer::answers() const {
+    std::vector<MenuItem*> found;
+    if (currentRow.command() != Command::Choose || !prompt) return found;
+    for (const auto& menu : prompt->children()) {
+        for (const auto& item : menu->children()) {
+            if (auto* answer = dynamic_cast<MenuItem*>(item.get())) found.push_back(answer);
+        }
+    }
+    return found;
+}
+
 void EventLayer::nextSentence() {
     if (++sentenceIndex < std::ssize(sentences)) {
         sayNew();
@@ -326,7 +342,7 @@ Ref<MenuItem> EventLayer::optionButton(const std::string& text) {
 }
 
 void EventLayer::offerChoice() {
-    auto choiceMenu = make<Menu>();
+    auto choiceMenu = make<Menu>(Priority::OverList);
     for (int i = 0; i < kMostOptions; ++i) {
         const auto option = currentRow.option(i);
         if (!option) continue;

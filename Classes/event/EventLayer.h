@@ -29,6 +29,8 @@ public:
 
     /// Whether a sentence or a rolling text is waiting to be tapped away.
     bool waitsForTap() const;
+    /// The answers on offer while a "choose" row waits for one, in their order; otherwise none.
+    std::vector<MenuItem*> answers() const;
 
 private:
     void initLayer(int event, PlayerSprite* avatar, Sprite* firstBackground);

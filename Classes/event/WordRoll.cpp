@@ -1,6 +1,7 @@
 #include "event/WordRoll.h"
 
 #include "core/KaPoint.h"
+#include "core/Names.h"
 #include "event/ScriptRow.h"
 #include "widgets/Labels.h"
 
@@ -12,7 +13,7 @@ constexpr Point kRise{0, 2};
 
 }  // namespace
 
-WordRoll::WordRoll(const TextList& paragraphs, std::function<void()> onTap) {
+WordRoll::WordRoll(const TextList& paragraphs, std::function<void()> onTap) : Menu(Priority::OverList) {
     auto* backdrop = add(make<MenuItem>(Sprite::fromFile("white.png", {{}, windowSize()}), std::move(onTap)),
                          windowCentre());
     backdrop->setColour(Colour::black);

@@ -6,7 +6,7 @@
 #include "core/Prelude.h"
 #include "core/TextList.h"
 
-/// Text that rolls up a darkened screen, line after line, until it is tapped.
+/// Text that rolls up a darkened screen, line after line, until it is tapped. It covers every button beneath.
 class WordRoll : public Menu {
 public:
     WordRoll(const TextList& paragraphs, std::function<void()> onTap);

@@ -83,8 +83,12 @@ private:
     void checkIll();
     /// Starts the June game, once a year.
     void checkIsSomething();
-    /// Opens the login window if a new day's reward is due.
+    /// Opens the login window if a new day's reward is due, once nothing on the hub would be lost by it.
     void alertEveryDay();
+    /// Opens the login window unless the hub is leaving or busy; tells whether it did.
+    bool openLoginWindowIfFree();
+    /// Whether an event plays on the hub or is on its way, or the notice or the doctor's choice is open.
+    bool isBusy() const;
 
     // Services.
     void goToHospital();
@@ -121,5 +125,8 @@ private:
     Weak<Menu> settingPanel;
     Weak<Menu> wardrobePanel;
     Weak<Sprite> featherPanel;
+    Weak<Node> noticeMask;
+    Timer loginWindowWait;
     bool wardrobeOpen = false;  ///< Set a moment before the panel is built.
+    bool talkComing = false;    ///< From the tap on the talk button until its event is on stage.
 };

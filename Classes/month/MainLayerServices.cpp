@@ -1,5 +1,7 @@
 // What the hub does on arrival, and the services behind its side buttons.
 
+#include <algorithm>
+
 #include "core/Chance.h"
 #include "month/MainLayer.h"
 #include "widgets/Labels.h"
@@ -40,6 +42,13 @@ constexpr char kTalkYear[] = "talkYear";
 constexpr const char* kFeatherOrder[] = {Feather::Gold, Feather::Black, Feather::White, Feather::Red,
                                          Feather::Blue};
 
+/// Whether an event plays anywhere below `node`, the missions' own included.
+bool holdsEvent(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) {
+        return dynamic_cast<const ScriptedEvent*>(child.get()) || holdsEvent(*child);
+    });
+}
+
 /// How the reward for resting appears and floats away.
 Action getAct() {
     return sequence(fadeIn(0.5f), together(moveBy(1, {0, 100}), fadeOut(1)), removeSelf());
@@ -70,7 +79,7 @@ void MainLayer::checkcomeEvent() {
     } else if (player->yueGift == kNoticeWaiting) {
         player->yueGift = kNoticeShown;
         player->saveProfile();
-        add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png")), kOverAll);
+        noticeMask = add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png")), kOverAll);
     } else {
         checkIll();
     }
@@ -99,7 +108,19 @@ void MainLayer::alertEveryDay() {
                player->DayRewardNum == kNoMoreLoginRewards) {
         return;
     }
+    // The window takes the hub's place, and what plays there now would not come back.
+    if (!openLoginWindowIfFree()) loginWindowWait = everyFrame([this] { openLoginWindowIfFree(); });
+}
+
+bool MainLayer::openLoginWindowIfFree() {
+    if (director().isChangingScene() || isBusy()) return false;
+    loginWindowWait.cancel();
     Screens::openLoginWindow(0);
+    return true;
+}
+
+bool MainLayer::isBusy() const {
+    return talkComing || noticeMask || hospitalMenu || holdsEvent(*this);
 }
 
 void MainLayer::onEventFin(ScriptedEvent& event) {
@@ -142,6 +163,9 @@ bool MainLayer::hasTalkedThisMonth() const {
 void MainLayer::functiongTalk() {
     click();
     buttonsMenuMoveOut();
+    // The other side buttons wait until the talk is on stage and takes the touches.
+    enableSideMenus(false);
+    talkComing = true;
     const bool early = player->years == 1 || player->years == 2;
     const int talk =
         (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
@@ -155,7 +179,10 @@ void MainLayer::functiongTalk() {
 
 void MainLayer::goDownBelow(const Ref<ScriptedEvent>& event) {
     const auto belowDownCallFo = [this, event] {
-        if (event) add(event, kSceneWithChild);
+        if (!event) return;
+        add(event, kSceneWithChild);
+        talkComing = false;
+        enableSideMenus(true);
     };
     bottomBar->run(sequence(moveTo(kBarSeconds, barPosition()), call(belowDownCallFo)));
 }

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "event/EventLayer.h"
 #include "tests/support/GameTest.h"
+#include "widgets/Buttons.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -114,6 +117,40 @@ TEST_F(EventPlayer, WordsRollUntilTapped) {
     EXPECT_TRUE(opener->finished.empty());
     tapText();
     EXPECT_THAT(opener->finished, ElementsAre(kEvent));
+}
+
+TEST_F(EventPlayer, WhatItShowsInFrontTakesTheTapFromAButtonBeneath) {
+    // The button is asked before the screen's menus are, as the wardrobe's back button is. Where the event
+    // shows nothing in front, it still takes the tap.
+    const std::vector<std::string> twoSentences = {";say;;;aside;First.", ";say;;;aside;Second.", ";fin;"};
+    const Point underTheBubble{80, 137};
+    struct Case {
+        std::vector<std::string> rows;
+        std::optional<Point> button;  ///< Over the second answer if none is given.
+        const char* seenAfter;
+        bool buttonFires;
+    };
+    const Case cases[] = {
+        {twoSentences, underTheBubble, "Second.", false},
+        {twoSentences, Point(320, 800), "First.", true},
+        {{";word;;;Rolling", ";say;;;aside;Rolled.", ";fin;"}, underTheBubble, "Rolled.", false},
+        {{";choose;;;0||Stay||4;;0||Go||3", ";fin;", ";say;;;aside;Went.", ";say;;;aside;Stayed.", ";fin;"},
+         std::nullopt,
+         "Went.",
+         false},
+    };
+    for (const Case& test : cases) {
+        play(test.rows);
+        game.wait(0.5f);
+        const Point place =
+            test.button ? *test.button : touchPoint(game.waitForButton("butter_dialog.png", 1));
+        int fired = 0;
+        addButton(*opener, invisibleButton({60, 60}, [&fired] { ++fired; }), place, 0, Priority::List);
+        game.tap(place);
+        game.wait(0.1f);
+        EXPECT_TRUE(seesText(test.seenAfter)) << test.seenAfter;
+        EXPECT_EQ(fired, test.buttonFires ? 1 : 0) << test.seenAfter;
+    }
 }
 
 TEST(RollLines, AreNeverCutInsideACharacter) {

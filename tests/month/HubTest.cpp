@@ -53,6 +53,63 @@ TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
     game.waitForScreen("TestLayer");
 }
 
+TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
+    struct Case {
+        Driver::ProfileEdit arrival;
+        const char* happens;
+        const char* answer;  ///< What the player taps once the events are over, if anything.
+    };
+    const Case cases[] = {
+        {[](Player& profile) { profile.age = 14; }, "29", nullptr},
+        {[](Player& profile) { profile.months = 2; }, "511", nullptr},  // A feast day, which comes once.
+        {tired("57.9"), "25", "button_hospa.png"},
+        {[](Player& profile) { profile.yueGift = 1; }, "MainLayer", "button_gotit.png"},
+    };
+    for (const Case& test : cases) {
+        arrive([&](Player& profile) {
+            test.arrival(profile);
+            profile.DayRewardTime -= kSecondsPerDay;
+        });
+        const int today = manager().serverDayStart;
+        EXPECT_EQ(whatHappens(), test.happens);
+        game.skipEvents();
+        if (test.answer) game.tap(test.answer);
+        game.skipEvents();
+        game.waitForScreen("TestLayer");
+        game.tap("bg_pop_1.png");  // The reward's pop-up.
+        game.tap("button_close.png");
+        game.waitForScreen("MainLayer");
+        game.wait(0.5f);
+        EXPECT_EQ(whatHappens(), "MainLayer") << test.happens;
+        EXPECT_EQ(saved().loadInt("DayRewardTime"), today) << test.happens;
+    }
+
+    // A reward that falls due while the talk is on its way waits for the talk.
+    arrive();
+    player().DayRewardTime -= kSecondsPerDay;
+    game.tap("button_main_talk1.png");
+    director().notify(Notification::ServerTime);
+    game.wait(0.3f);
+    EXPECT_TRUE(Driver::frontEvent());
+    game.skipEvents();
+    game.waitForScreen("TestLayer");
+}
+
+TEST_F(Hub, TheSideButtonsWaitWhileTheTalkComesOnStage) {
+    for (const char* side : {"button_main_misson1.png", "button_main_gift1.png", "btn_feather.png"}) {
+        arrive();
+        const Point place = touchPoint(game.waitForButton(side));
+        game.tap("button_main_talk1.png");
+        game.tap(place);
+        game.wait(0.3f);
+        ASSERT_TRUE(Driver::frontEvent()) << side;
+        EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
+        EXPECT_FALSE(seesPicture("task.png") || seesPicture("main_pop_3.png")) << side;
+        game.skipEvents();
+        EXPECT_TRUE(findButton(side)) << side;
+    }
+}
+
 TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
     const std::tuple<const char*, int, const char*, int, bool> cases[] = {
         {"button_hospa.png", 570, "26", 0, false},

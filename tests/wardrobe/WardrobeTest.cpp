@@ -204,6 +204,18 @@ TEST_F(Wardrobe, TheShelfTakesNoTapWhileTheFirstVisitIsExplained) {
     EXPECT_FALSE(seesPicture("btn_confirm_s.png"));
 }
 
+TEST_F(Wardrobe, ATapOnTheFirstVisitsSpeechOverTheBackButtonGoesOnWithTheSpeech) {
+    visit(WardrobeCategory::Clothes, [](Player& profile) { std::erase(profile.eventArray, "2"); });
+    game.wait(0.5f);
+    game.tap({80, 137});  // The back button, under the bubble.
+    game.wait(1);
+    EXPECT_EQ(screenName(), "clothesLayer");
+    EXPECT_TRUE(seesText("Clothes change what a child is good at"));
+    game.skipEvents();
+    game.tap("btn_back.png");
+    game.waitForScreen("MainLayer");
+}
+
 TEST_F(Wardrobe, ATouchBesideTheShelfLeavesExceptOnTheFirstVisit) {
     const Point beside{60, 700};
     visit(WardrobeCategory::Clothes, [](Player& profile) { std::erase(profile.eventArray, "2"); });

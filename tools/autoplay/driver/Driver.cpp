@@ -126,8 +126,7 @@ void Driver::answerEvent(int option) {
     EventLayer* event = frontEvent();
     if (!event) return;
     if (event->waitsForTap()) return tap(windowCentre());
-    std::vector<MenuItem*> answers;
-    collect(*event, answers);
+    const std::vector<MenuItem*> answers = event->answers();
     if (answers.empty()) return step();
     tap(*answers[std::min<std::size_t>(option, answers.size() - 1)]);
 }
