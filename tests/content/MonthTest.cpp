@@ -1,3 +1,6 @@
+#include <map>
+
+#include "commands/StartingSaves.h"
 #include "core/Resources.h"
 #include "month/Hints.h"
 #include "month/WeekRules.h"
@@ -7,11 +10,44 @@
 namespace {
 
 constexpr int kOrdinaryWeeks[] = {0, 1, 5, 9, 13, 17, 21, 25, 29, 33, 35, 37, 39, 45};
+constexpr int kMilestoneCounts[] = {10, 20, 30};
+constexpr int kLastCount = 31;
+
+int listedEvent(const char* list, int activity) {
+    return propertyList(weekListPath(list))[std::to_string(activity)].toInt();
+}
+
+/// The scene that closes a week of the activity after `count` weeks, chosen as the week's end chooses it, and
+/// marked as seen.
+int closeWeek(int activity, int count) {
+    GameManager& manager = *GameManager::shareGameManager();
+    manager.player->classDictCount.set(activity, count);
+    int event = manager.checkEventwithDYM(EventKind::Week, 0, activity);
+    if (event == 0) event = listedEvent(closingListOf(activity, count), activity);
+    manager.player->eventArray.addOnce(event);
+    return event;
+}
+
+/// A scene that marks so many weeks of one activity.
+struct Milestone {
+    int activity;
+    int count;
+};
+
+/// The milestone scenes of the week table, by event: its once-only rows that ask for ten, twenty or thirty
+/// weeks.
+std::map<int, Milestone> milestonesOf(const Table& weekTable) {
+    std::map<int, Milestone> milestones;
+    for (const TextDict& row : weekTable) {
+        const int count = row.integer("classnum");
+        if (!row.text("only").empty() &&
+            std::ranges::find(kMilestoneCounts, count) != std::end(kMilestoneCounts))
+            milestones[row.integer("num")] = {row.integer("class"), count};
+    }
+    return milestones;
+}
 
 TEST_P(ContentTest, EveryActivityHasItsRowsEventsAndPicturesAtEveryLevel) {
-    const auto eventIn = [](const char* list, int activity) {
-        return propertyList(weekListPath(list))[std::to_string(activity)].toInt();
-    };
     std::set<int> openings;
     std::set<int> closings;
     for (const int activity : kOrdinaryWeeks) {
@@ -20,9 +56,9 @@ TEST_P(ContentTest, EveryActivityHasItsRowsEventsAndPicturesAtEveryLevel) {
                                  manager().AddBoy(fmt::format("textures/animation_{}.plist", activity))};
         EXPECT_TRUE(Picture::hasFile(weekBackgroundOf(activity)));
         for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Picture::hasFrame(fmt::format("dh_{}_{}.png", activity, n)));
-        openings.insert({eventIn(WeekList::First, activity), eventIn(WeekList::Daily, activity)});
+        openings.insert({listedEvent(WeekList::First, activity), listedEvent(WeekList::Daily, activity)});
         for (const int times : {0, 10, 20, 30}) {
-            closings.insert(eventIn(closingListOf(activity, times), activity));
+            closings.insert(listedEvent(closingListOf(activity, times), activity));
             if (activity == Activity::Idle) continue;
             const int row = rewardRowOfActivity(activity, times);
             const bool lesson = activity < Activity::Bakery;
@@ -36,6 +72,49 @@ TEST_P(ContentTest, EveryActivityHasItsRowsEventsAndPicturesAtEveryLevel) {
     // A closing event that also opens a week would play that week over and over.
     for (const TextDict& row : manager().workbookEvents) closings.insert(row.integer("num"));
     for (const int event : closings) EXPECT_FALSE(openings.contains(event)) << event;
+}
+
+TEST_P(ContentTest, EachMilestoneClosesTheWeekOfItsOwnCount) {
+    const std::map<int, Milestone> milestones = milestonesOf(manager().workbookEvents);
+    const auto expectAt = [&](int event, int activity, int count) {
+        if (!milestones.contains(event)) return;
+        EXPECT_EQ(milestones.at(event).activity, activity) << event;
+        EXPECT_EQ(milestones.at(event).count, count) << event;
+    };
+    for (const int activity : kOrdinaryWeeks) {
+        SCOPED_TRACE(activity);
+        // The lists stand in for the table at the ten- and thirty-week marks.
+        for (const int count : {10, 30})
+            expectAt(listedEvent(closingListOf(activity, count), activity), activity, count);
+        for (int firstMonth = 1; firstMonth <= kMonthsPerYear; ++firstMonth) {
+            player().eventArray = {};
+            for (int count = 0; count <= kLastCount; ++count) {
+                player().months = (firstMonth + count) % kMonthsPerYear + 1;
+                expectAt(closeWeek(activity, count), activity, count);
+            }
+        }
+    }
+    // Nothing else that is due, such as an offer of work that was never made, holds a milestone back.
+    for (const auto& [event, milestone] : milestones) {
+        player().eventArray = {};
+        EXPECT_EQ(closeWeek(milestone.activity, milestone.count), event);
+    }
+}
+
+using MidGameSave = GameTest;
+
+TEST_F(MidGameSave, ClosesItsNextWeeksWithNoMilestoneOfAnotherCount) {
+    for (int save = 0; save < 8; ++save) {
+        startFrom(game, "mid-game");
+        const std::map<int, Milestone> milestones = milestonesOf(manager().workbookEvents);
+        for (const int activity : kOrdinaryWeeks) {
+            const int count = player().timesDone(activity);
+            const int event = closeWeek(activity, count);
+            if (milestones.contains(event)) {
+                EXPECT_EQ(milestones.at(event).count, count) << event;
+            }
+        }
+    }
 }
 
 TEST_P(ContentTest, TipsChatterAndHintsFitTheirPlaces) {

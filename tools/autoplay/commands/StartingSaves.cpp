@@ -59,6 +59,18 @@ void finished(Player& player, Random& dice) {
     player.months = 1;
 }
 
+/// Marks as seen the once-only scenes that mark a count of weeks which the save has already passed, as weeks
+/// played one by one would have. Otherwise a milestone long past would close the next week of its activity.
+void markScenesOfPassedWeeks(Player& player) {
+    GameManager& manager = *GameManager::shareGameManager();
+    manager.loadChildTables();
+    for (const TextDict& row : manager.workbookEvents) {
+        const int count = row.integer("classnum");
+        if (!row.text("only").empty() && count > 0 && player.timesDone(row.integer("class")) > count)
+            player.eventArray.addOnce(row.integer("num"));
+    }
+}
+
 const std::map<std::string, void (*)(Player&, Random&)> kSaves = {
     {"fresh", nullptr}, {"mid-game", midGame}, {"rich", rich}, {"ill", ill}, {"finished", finished}};
 
@@ -76,5 +88,8 @@ void startFrom(Driver& driver, const std::string& name) {
     std::filesystem::remove(std::filesystem::path(driver.options().saveFolder) / kSaveFile);
     const auto edit = kSaves.at(name);
     if (!edit) return driver.restart();
-    driver.continueWith([&](Player& player) { edit(player, driver.dice); });
+    driver.continueWith([&](Player& player) {
+        edit(player, driver.dice);
+        markScenesOfPassedWeeks(player);
+    });
 }
