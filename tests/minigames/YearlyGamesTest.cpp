@@ -5,6 +5,7 @@
 #include "minigames/gifts/GiftCatch.h"
 #include "pilots/MinigamePilots.h"
 #include "tests/support/GameTest.h"
+#include "widgets/PopUp.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -44,6 +45,30 @@ protected:
     }
 
     static auto cardsUp() { return std::ranges::count_if(findAll<FlopCard>(), &FlopCard::isOpened); }
+
+    /// Takes the pairs one after another until the result shows.
+    void takeEveryPair() {
+        for (int pair = 0; pair < 8; ++pair) {
+            flipCard(game, true);
+            flipCard(game, true);
+            game.wait(1.1f);
+        }
+        game.waitForButton("btn_confirm_s.png");
+    }
+
+    /// Expects each text among the children of `holder` to keep clear of each of its pictures.
+    static void expectTextsClearOfPictures(const Node& holder) {
+        std::vector<const Label*> texts;
+        std::vector<const Sprite*> pictures;
+        for (const auto& child : holder.children()) {
+            if (const auto* text = dynamic_cast<const Label*>(child.get())) texts.push_back(text);
+            if (const auto* picture = dynamic_cast<const Sprite*>(child.get())) pictures.push_back(picture);
+        }
+        ASSERT_FALSE(texts.empty());
+        for (const Label* text : texts) {
+            for (const Sprite* picture : pictures) EXPECT_TRUE(paintsApart(*text, *picture));
+        }
+    }
 };
 
 class GiftGameTest : public YearlyGameTest {
@@ -95,6 +120,18 @@ TEST_F(CardGameTest, TakingEveryPairWinsEveryPrize) {
     EXPECT_EQ(saved().loadInt("weeks"), 1);
     game.tap("btn_confirm_s.png");
     game.waitForScreen("MainLayer");
+}
+
+TEST_F(CardGameTest, NamesThatTakeTwoLinesKeepClearOfTheirPictures) {
+    beginPenniless();
+    std::ranges::sort(manager().pieceRows, std::greater(),
+                      [](const TextDict& row) { return row.text("name").size(); });
+    deal();
+    for (const FlopCard* card : findAll<FlopCard>()) expectTextsClearOfPictures(*card->children().front());
+    takeEveryPair();
+    const std::vector<Node*> panel = findPictures(kTallPanel);
+    ASSERT_EQ(panel.size(), 1u);
+    expectTextsClearOfPictures(*panel.front());
 }
 
 TEST_F(CardGameTest, TheOpponentsPairsPayNothing) {

@@ -16,7 +16,26 @@ void linkTree(const fs::path& from, const fs::path& to) {
     }
 }
 
+std::string describe(const Node& node, const Rect& painted) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return fmt::format("{} at ({}, {}) to ({}, {})", label ? '"' + label->text() + '"' : node.pictureName(),
+                       painted.x, painted.y, painted.right(), painted.top());
+}
+
 }  // namespace
+
+testing::AssertionResult paintsApart(const Node& one, const Node& other, float gap) {
+    const Rect first = paintedBox(one);
+    const Rect second = paintedBox(other);
+    for (const auto& [node, painted] : {std::pair(&one, first), {&other, second}}) {
+        if (painted.empty())
+            return testing::AssertionFailure() << describe(*node, painted) << " paints nothing";
+    }
+    const Rect widened{first.x - gap, first.y - gap, first.width + 2 * gap, first.height + 2 * gap};
+    if (!widened.intersects(second)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << describe(one, first) << " paints within " << gap << " of " << describe(other, second);
+}
 
 GameTest::GameTest()
     : outerSink(setLogSink([this](LogLevel level, std::string_view line) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <typeinfo>
 
 #include "engine/scene/Input.h"
+#include "engine/sdl/BitmapFile.h"
 
 namespace {
 
@@ -32,6 +34,49 @@ MenuItem* buttonAt(Point point) {
 
 bool isReachable(const MenuItem& item) {
     return !director().isChangingScene() && !item.shownBox().empty() && buttonAt(touchPoint(item)) == &item;
+}
+
+/// Fainter pixels are shadow and glow, which may fall on their neighbours.
+constexpr int kPaintedOpacity = 64;
+
+const Bitmap& decoded(const Image& image) {
+    static std::map<std::string, Bitmap> byPath;
+    auto found = byPath.find(image.path);
+    if (found == byPath.end())
+        found = byPath.emplace(image.path, loadBitmap(image.path).value_or(Bitmap())).first;
+    return found->second;
+}
+
+/// The opaque part of a picture, in the node's own points.
+Rect opaquePart(const Sprite& sprite) {
+    const Picture& picture = sprite.picture();
+    if (!picture.image) return {};
+    const Bitmap& bitmap = decoded(*picture.image);
+    const Rect area = picture.area.intersection({{}, Size(bitmap.width, bitmap.height)});
+    int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.top()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            if (bitmap.at(x, y).a < kPaintedOpacity) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {};
+    const float across = sprite.width() / area.width;
+    const float down = sprite.height() / area.height;
+    return {(left - area.x) * across, (area.top() - bottom - 1) * down, (right + 1 - left) * across,
+            (bottom + 1 - top) * down};
+}
+
+/// The lines of a label, in its own points.
+Rect linesPart(const Label& label) {
+    const auto share = [](auto alignment) { return static_cast<float>(alignment) / 2; };
+    const Size text = label.textSize();
+    const float top = label.height() - (label.height() - text.height) * share(label.style().verticalAlign);
+    const float along = share(label.style().align);
+    return {(label.width() - text.width) * along, top - text.height, text.width, text.height};
 }
 
 }  // namespace
@@ -89,6 +134,13 @@ MenuItem* findButton(std::string_view picture, int nth) {
         if (showsPicture(*item, picture) && isReachable(*item) && nth-- == 0) return item;
     }
     return nullptr;
+}
+
+Rect paintedBox(const Node& node) {
+    Rect part;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) part = opaquePart(*sprite);
+    if (const auto* label = dynamic_cast<const Label*>(&node)) part = linesPart(*label);
+    return part.empty() ? Rect() : node.worldTransform().apply(part);
 }
 
 Point touchPoint(const Node& node) {

@@ -51,6 +51,10 @@ std::vector<MenuItem*> reachableButtons();
 /// The `nth` of them, from 0, that shows a picture; null if there is none.
 MenuItem* findButton(std::string_view picture, int nth = 0);
 
+/// Where a node leaves paint, in window points: the box around the opaque pixels of a sprite's picture, or
+/// around the lines of a label. Empty for a node that draws neither.
+Rect paintedBox(const Node& node);
+
 /// The middle of what is visible of a node.
 Point touchPoint(const Node& node);
 
