@@ -78,6 +78,25 @@ TEST_F(LinkGameTest, AClearedBoardPaysForSecondsAndCombos) {
     expectReturnAfter(42);
 }
 
+TEST_F(LinkGameTest, TheComboCountStandsInsideItsBadge) {
+    useLevel("aabb..cc");
+    startBoard();
+    for (const int chain : {1, 2}) {
+        tapTiles(chain == 1 ? std::initializer_list{0, 1, 2, 3} : std::initializer_list{6, 7});
+        game.wait(0.4f);
+        const std::vector<Node*> badges = findPictures("llk_combo.png");
+        ASSERT_EQ(badges.size(), 1u);
+        const Node& badge = *badges.front();
+        const auto* count = dynamic_cast<const DigitLabel*>(badge.children().at(0).get());
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(), std::to_string(chain));
+        const Rect painted = paintedBox(badge);
+        EXPECT_EQ(painted.intersection(count->worldBox()), count->worldBox())
+            << "the count lies outside the badge's picture";
+        game.wait(1.3f);
+    }
+}
+
 TEST_F(LinkGameTest, AStuckBoardStaysUntilTheTimeRunsOutAndPaysTheBase) {
     useLevel("ab..ba");
     startBoard();

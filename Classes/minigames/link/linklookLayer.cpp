@@ -20,6 +20,8 @@ constexpr int kEventZ = 100;
 constexpr int kGuideOrders[] = {6, 15};
 constexpr int kGuideSeconds = 15;
 constexpr int kGuideComboWindow = 3;
+/// The combo badge's picture leaves this much of its right end for the count of two digits.
+constexpr float kComboCountRoom = 80;
 
 constexpr DigitFont kClockDigits{"llk_num.png", {40, 56}};
 
@@ -195,7 +197,8 @@ void linklookLayer::checkCombo(Cell cell) {
     if (clock.countClear()) {
         playEffect(Effect::Combo);
         Sprite* badge = boardSprite->add(Sprite::named("llk_combo.png"), placeOf(cell));
-        badge->add(digits(clock.comboNum, kClockDigits), {badge->width() + 14, badge->middle().y});
+        badge->add(digits(clock.comboNum, kClockDigits),
+                   {badge->width() - kComboCountRoom / 2, badge->middle().y});
         badge->setScale(0);
         badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
     }
