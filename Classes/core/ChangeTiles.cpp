@@ -8,7 +8,6 @@
 namespace {
 
 constexpr Rect kTileArea{0, 0, 304, 80};
-constexpr int kColumnX = 360;
 constexpr int kColumnBottom = 328;
 constexpr int kPitch = 96;
 constexpr int kTileZ = 4;
@@ -33,13 +32,13 @@ Ref<Sprite> makeChangeTile(std::string_view key, int change) {
     return tile;
 }
 
-std::vector<Action> showChangeTiles(const TextDict& changes, Node& parent, bool withCoins) {
+std::vector<Action> showChangeTiles(const TextDict& changes, Node& parent, bool withCoins, int columnX) {
     std::vector<Action> actions;
     for (const std::string& key : attributeNames().keys()) {
         const int change = changes.integer(key);
         if (change == 0 || (key == kCoins && !withCoins)) continue;
         const int row = static_cast<int>(actions.size());
-        const Point position = KaPoint::spIOS1(kColumnX, kColumnBottom + kPitch * row);
+        const Point position = KaPoint::spIOS1(columnX, kColumnBottom + kPitch * row);
         Sprite* tile = parent.add(makeChangeTile(key, change), position, kTileZ);
         tile->setScale(1.2f);
         tile->setOpacity(0);

@@ -25,8 +25,11 @@ Table readEndings(const std::string& path) {
     return rows;
 }
 
-void showOnScene(const TextDict& changes) {
-    if (Scene* scene = director().scene()) GameManager::getAction(changes, *scene, false);
+/// A try-on opens the exchange pop-up over the left of the screen, and its tiles stand to the right of it.
+constexpr int kBesideExchangeColumnX = 560;
+
+void showOnScene(const TextDict& changes, int columnX = kChangeColumnX) {
+    if (Scene* scene = director().scene()) showChangeTiles(changes, *scene, false, columnX);
 }
 
 }  // namespace
@@ -153,7 +156,7 @@ void GameManager::changePropertiesWithID(int oldItem, int newItem) {
 }
 
 void GameManager::tryChangePropertise(int item) {
-    showOnScene(readFromDataBase(item));
+    showOnScene(readFromDataBase(item), kBesideExchangeColumnX);
 }
 
 void GameManager::addToMonthTotal(const std::string& key, int change) {

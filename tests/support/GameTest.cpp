@@ -25,8 +25,8 @@ std::string describe(const Node& node, const Rect& painted) {
 }  // namespace
 
 testing::AssertionResult paintsApart(const Node& one, const Node& other, float gap) {
-    const Rect first = paintedBox(one);
-    const Rect second = paintedBox(other);
+    const Rect first = paintedTreeBox(one);
+    const Rect second = paintedTreeBox(other);
     for (const auto& [node, painted] : {std::pair(&one, first), {&other, second}}) {
         if (painted.empty())
             return testing::AssertionFailure() << describe(*node, painted) << " paints nothing";

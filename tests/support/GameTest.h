@@ -10,7 +10,8 @@
 #include "driver/Flight.h"
 #include "tests/support/ScratchFolder.h"
 
-/// Succeeds when what two nodes paint (`paintedBox`) keeps at least `gap` points apart.
+/// Succeeds when what two nodes and whatever is below them paint (`paintedTreeBox`) keeps at least `gap`
+/// points apart.
 testing::AssertionResult paintsApart(const Node& one, const Node& other, float gap = 3);
 
 /// A test of the real game with its real assets, launched on an empty save folder. It fails if the game logs

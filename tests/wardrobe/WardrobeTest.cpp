@@ -195,6 +195,31 @@ TEST_F(Wardrobe, AnItemWithoutItsRowCannotBeExchanged) {
     }
 }
 
+TEST_F(Wardrobe, WhatAnExchangeItemWouldBringShowsBesideItsPopUp) {
+    for (const Size window : {Size(640, 960), Size(768, 1024)}) {
+        DriverOptions options = game.options();
+        options.frameSize = window;
+        game.restartWith(options);
+        for (const auto& [category, item] :
+             {std::pair{WardrobeCategory::Clothes, kPetalFrock}, {WardrobeCategory::Wings, kPixieWings}}) {
+            visit(category);
+            tapItem(game, item);
+            game.wait(0.4f);
+            const std::vector<Node*> panel = findPictures("object_pop2.png");
+            ASSERT_EQ(panel.size(), 1u);
+            const std::vector<Node*> tiles = findPictures("blank.png");
+            ASSERT_EQ(tiles.size(), 2u);
+            for (const Node* tile : tiles) {
+                EXPECT_TRUE(paintsApart(*tile, *panel.front())) << window.width << " by " << window.height;
+                EXPECT_TRUE(Rect({}, windowSize()).intersection(paintedTreeBox(*tile)) ==
+                            paintedTreeBox(*tile))
+                    << "a tile leaves the window";
+            }
+            game.back();
+        }
+    }
+}
+
 TEST_F(Wardrobe, TheShelfTakesNoTapWhileTheFirstVisitIsExplained) {
     visit(WardrobeCategory::Clothes, [](Player& profile) { std::erase(profile.eventArray, "2"); });
     const clothMenuItem& dress = itemButton(kSailorDress);

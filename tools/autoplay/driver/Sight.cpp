@@ -140,7 +140,25 @@ Rect paintedBox(const Node& node) {
     Rect part;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) part = opaquePart(*sprite);
     if (const auto* label = dynamic_cast<const Label*>(&node)) part = linesPart(*label);
+    if (dynamic_cast<const DigitLabel*>(&node)) part = {{}, node.size()};
     return part.empty() ? Rect() : node.worldTransform().apply(part);
+}
+
+Rect paintedTreeBox(const Node& node) {
+    Rect painted = paintedBox(node);
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect below = paintedTreeBox(*child);
+        if (below.empty()) continue;
+        if (painted.empty()) {
+            painted = below;
+            continue;
+        }
+        const Point corner{std::min(painted.x, below.x), std::min(painted.y, below.y)};
+        painted = {corner, Size(std::max(painted.right(), below.right()) - corner.x,
+                                std::max(painted.top(), below.top()) - corner.y)};
+    }
+    return painted;
 }
 
 Point touchPoint(const Node& node) {

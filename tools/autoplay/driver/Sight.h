@@ -52,8 +52,10 @@ std::vector<MenuItem*> reachableButtons();
 MenuItem* findButton(std::string_view picture, int nth = 0);
 
 /// Where a node leaves paint, in window points: the box around the opaque pixels of a sprite's picture, or
-/// around the lines of a label. Empty for a node that draws neither.
+/// around the lines of a label, or the box of a number. Empty for a node that draws none of these.
 Rect paintedBox(const Node& node);
+/// The same for a node and whatever is visible below it.
+Rect paintedTreeBox(const Node& node);
 
 /// The middle of what is visible of a node.
 Point touchPoint(const Node& node);

@@ -28,7 +28,8 @@ void visitShelves(Driver& driver) {
     driver.tap("button_gotit.png");
     driver.tap("btn_cancel_s.png");
     tapItem(driver, toInt(offered(OutfitSlot::Clothes, Offer::Piece).text(0)));
-    shootAfter(driver, 3, "wardrobe-scraps");
+    // While the try-on shows what the item would bring.
+    shootAfter(driver, 0.6f, "wardrobe-scraps");
     driver.back();
 
     for (const auto& [category, name] : {std::pair{WardrobeCategory::Hair, "wardrobe-hair"},
