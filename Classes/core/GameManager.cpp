@@ -227,8 +227,8 @@ void GameManager::moveToNextMonth() {
     }
 }
 
-int GameManager::getTime() {
-    return static_cast<int>(director().clock().now());
+std::int64_t GameManager::getTime() {
+    return director().clock().now();
 }
 
 void GameManager::toggleSounds() {

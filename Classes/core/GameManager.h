@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,7 +88,7 @@ public:
     void moveToNextMonth();
 
     /// The device's Unix time.
-    static int getTime();
+    static std::int64_t getTime();
 
     // Odds and ends.
 
@@ -104,16 +105,16 @@ public:
     int wardrobeCategory = WardrobeCategory::Clothes;
     ScreenId screenId = ScreenId::Title;
     int storeTab = StoreTab::Coins;
-    int outingCount = 0;            ///< Places visited in this outing.
-    int placeId = 0;                ///< The place chosen on the town map.
-    bool missionReady = false;      ///< A mission can be claimed, and the hub has yet to mark its button.
-    bool hubSlideIn = false;        ///< The hub's buttons slide in at its next entry.
-    bool backFromWardrobe = false;  ///< The hub's bottom bar slides in at its next entry.
-    float avatarScale = 1;          ///< The avatar's scale on leaving the hub for the wardrobe.
-    bool tablesLoaded = false;      ///< The title's continue button has loaded the child's tables.
-    int monthGameGold = 0;          ///< Coins won in this month's mini-game weeks.
-    int serverDayStart = -1;        ///< When today began by the server's clock; -1 until it has answered.
-    bool tapsAllowed = true;        ///< The buttons of scrolling lists fire.
+    int outingCount = 0;               ///< Places visited in this outing.
+    int placeId = 0;                   ///< The place chosen on the town map.
+    bool missionReady = false;         ///< A mission can be claimed, and the hub has yet to mark its button.
+    bool hubSlideIn = false;           ///< The hub's buttons slide in at its next entry.
+    bool backFromWardrobe = false;     ///< The hub's bottom bar slides in at its next entry.
+    float avatarScale = 1;             ///< The avatar's scale on leaving the hub for the wardrobe.
+    bool tablesLoaded = false;         ///< The title's continue button has loaded the child's tables.
+    int monthGameGold = 0;             ///< Coins won in this month's mini-game weeks.
+    std::int64_t serverDayStart = -1;  ///< When today began by the server's clock; -1 until it has answered.
+    bool tapsAllowed = true;           ///< The buttons of scrolling lists fire.
 
     /// From the first week of a month to its end. Meanwhile nothing leads out of the month, and the events'
     /// attributes, like the weeks', wait in `monthTotals` for the summary.

@@ -20,7 +20,9 @@ constexpr int kMonsterKinds = 10;
 /// A member of the profile and the key under which it is saved.
 struct SavedMember {
     const char* key;
-    std::variant<int Player::*, std::string Player::*, TextList Player::*, TextDict Player::*> member;
+    std::variant<int Player::*, std::int64_t Player::*, std::string Player::*, TextList Player::*,
+                 TextDict Player::*>
+        member;
 };
 
 #define SAVED(name) (SavedMember{#name, &Player::name})
@@ -86,6 +88,7 @@ struct MemberLoader {
     const char* key;
 
     void operator()(int Player::*member) const { player.*member = store().loadInt(key); }
+    void operator()(std::int64_t Player::*member) const { player.*member = store().loadInt64(key); }
     void operator()(std::string Player::*member) const { player.*member = store().loadString(key); }
     void operator()(TextList Player::*member) const { loadArray(player.*member, key); }
     void operator()(TextDict Player::*member) const { loadDict(player.*member, key); }
@@ -96,6 +99,7 @@ struct MemberSaver {
     const char* key;
 
     void operator()(int Player::*member) const { store().saveInt(key, player.*member); }
+    void operator()(std::int64_t Player::*member) const { store().saveInt64(key, player.*member); }
     void operator()(std::string Player::*member) const { store().saveString(key, player.*member); }
     void operator()(TextList Player::*member) const { saveArray(player.*member, key); }
     void operator()(TextDict Player::*member) const { saveDict(player.*member, key); }

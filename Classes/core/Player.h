@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ inline constexpr int kLastYear = 5;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kWeeksPerMonth = 4;
 
-// Every member of the three records below is saved under its own name.
+// Every member of the three records below is saved under its own name. Times are in seconds since 1970.
 
 /// Who the family is and where the calendar stands.
 struct kaPlayerProperty {
@@ -75,19 +76,19 @@ struct WorldProfile {
     int lastEnd = 0;
     int thirteenAdd = 0;
     int fiveAdd = 0;
-    int DayRewardTime = 0;       ///< Server day of the last login reward.
-    int DayRewardNum = 0;        ///< Login rewards paid so far.
-    int additionGift = -1;       ///< Highest purchase-bonus tier paid.
-    std::string IAPPrice = "0";  ///< Money spent on purchases.
-    int APNRewardTime = 0;
+    std::int64_t DayRewardTime = 0;  ///< Server day of the last login reward, in seconds.
+    int DayRewardNum = 0;            ///< Login rewards paid so far.
+    int additionGift = -1;           ///< Highest purchase-bonus tier paid.
+    std::string IAPPrice = "0";      ///< Money spent on purchases.
+    std::int64_t APNRewardTime = 0;
     TextList clothesArrayBoy = {"104", "105"};  ///< Outfit items owned for the boy.
     int Ntb = 0;                                ///< The boy may be chosen.
     int yueGift = 0;                            ///< 1 while a notice waits on the hub, then 2.
     int aizeer = 0;                             ///< This and the next two: story packs owned.
     int packa = 0;
     int packb = 0;
-    int giftLimit = 0;  ///< When the timed coin offer began.
-    int isLimit = 0;    ///< 2 while the timed coin offer runs.
+    std::int64_t giftLimit = 0;  ///< When the timed coin offer began.
+    int isLimit = 0;             ///< 2 while the timed coin offer runs.
     int theUpdateGivet = 0;
     int twiceGame = 0;       ///< Endings reached over all games.
     int isPlayFlopGame = 0;  ///< The card game was offered this June.

@@ -91,8 +91,7 @@ void ZelUserDefault::initCategory(const std::string& name) {
     }
     logDebug("Category:{} dosen't exist, create file", name);
     document.reset(json_object_new_object());
-    json_object_object_add(document.get(), "time",
-                           json_object_new_int(static_cast<int>(director().clock().now())));
+    json_object_object_add(document.get(), "time", json_object_new_int64(director().clock().now()));
     flush(name);
 }
 
@@ -144,6 +143,12 @@ int ZelUserDefault::loadInt(const std::string& key) const {
     return isNumber(node) ? truncateToInt(json_object_get_double(node)) : 0;
 }
 
+std::int64_t ZelUserDefault::loadInt64(const std::string& key) const {
+    json_object* node = member(key);
+    // A whole number is read exactly; json-c stops any other number at the ends of the 64-bit range.
+    return isNumber(node) ? json_object_get_int64(node) : 0;
+}
+
 std::string ZelUserDefault::loadString(const std::string& key) const {
     json_object* node = member(key);
     return json_object_is_type(node, json_type_string) ? textOf(node) : "";
@@ -174,6 +179,10 @@ void ZelUserDefault::saveBool(const std::string& key, bool value) {
 
 void ZelUserDefault::saveInt(const std::string& key, int value) {
     setMember(key, json_object_new_int(value));
+}
+
+void ZelUserDefault::saveInt64(const std::string& key, std::int64_t value) {
+    setMember(key, json_object_new_int64(value));
 }
 
 void ZelUserDefault::saveString(const std::string& key, const std::string& value) {

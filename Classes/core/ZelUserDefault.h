@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,12 +28,14 @@ public:
     bool contains(const std::string& key) const;
     bool loadBool(const std::string& key) const;
     int loadInt(const std::string& key) const;
+    std::int64_t loadInt64(const std::string& key) const;
     std::string loadString(const std::string& key) const;
     std::vector<std::string> loadVectorString(const std::string& key) const;
     std::map<std::string, std::string> loadMapSS(const std::string& key) const;
 
     void saveBool(const std::string& key, bool value);
     void saveInt(const std::string& key, int value);
+    void saveInt64(const std::string& key, std::int64_t value);
     void saveString(const std::string& key, const std::string& value);
     void saveVectorString(const std::string& key, const std::vector<std::string>& list);
     void saveMapSS(const std::string& key, const std::map<std::string, std::string>& map);

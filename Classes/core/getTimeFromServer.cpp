@@ -1,5 +1,8 @@
 #include "core/getTimeFromServer.h"
 
+#include <charconv>
+#include <optional>
+
 #include "core/GameManager.h"
 
 namespace {
@@ -9,9 +12,15 @@ constexpr char kTag[] = "WebTime";
 
 std::unique_ptr<getTimeFromServer> instance;
 
-bool isTimeStamp(std::string_view body) {
+/// The seconds with which the answer begins. A number within the first day of 1970 is no time stamp: it
+/// would give day 0, which stands for "never rewarded".
+std::optional<std::int64_t> readTimeStamp(std::string_view body) {
     const std::size_t start = body.find_first_not_of(" \t\r\n");
-    return start != std::string_view::npos && body[start] >= '0' && body[start] <= '9';
+    if (start == std::string_view::npos) return std::nullopt;
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(body.data() + start, body.data() + body.size(), seconds);
+    if (error != std::errc() || seconds < kSecondsPerDay) return std::nullopt;
+    return seconds;
 }
 
 }  // namespace
@@ -36,17 +45,17 @@ void getTimeFromServer::requestNetTime() {
 void getTimeFromServer::onHttpComplete(const HttpResponse& response) {
     if (!response.tag.empty()) logDebug("{} completed", response.tag);
     logDebug("HTTP Status: {}, tag = {}", response.status, response.tag);
-    if (!response.succeeded || !isTimeStamp(response.body)) {
+    const auto now = response.succeeded ? readTimeStamp(response.body) : std::nullopt;
+    if (!now) {
         logDebug("response failed");
         logDebug("error buffer:{}", response.succeeded ? "the answer is not a time stamp" : response.error);
         return;
     }
     logDebug("{}", response.body);
-    doSomeThingWhileCompleted(response.body);
+    doSomeThingWhileCompleted(*now);
 }
 
-void getTimeFromServer::doSomeThingWhileCompleted(const std::string& timeStamp) {
-    const int now = toInt(timeStamp);
+void getTimeFromServer::doSomeThingWhileCompleted(std::int64_t now) {
     GameManager::shareGameManager()->serverDayStart = now - now % kSecondsPerDay;
     director().notify(Notification::ServerTime);
 }

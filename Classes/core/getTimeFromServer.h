@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/HttpClient.h"
@@ -11,7 +12,8 @@ public:
     static getTimeFromServer* getInstance();
     static void reset();
 
-    /// Sends a request and returns at once. A failed request stores and announces nothing.
+    /// Sends a request and returns at once. A failed request, or an answer that is no time stamp, stores and
+    /// announces nothing.
     void requestNetTime();
 
     /// Scheme and host of the service; at first the one that the game was built with. While it is empty, the
@@ -22,6 +24,6 @@ public:
 
 private:
     static void onHttpComplete(const engine::HttpResponse& response);
-    /// Stores the start of the day that the time stamp falls in.
-    static void doSomeThingWhileCompleted(const std::string& timeStamp);
+    /// Stores the start of the day that a time stamp, in seconds, falls in.
+    static void doSomeThingWhileCompleted(std::int64_t now);
 };

@@ -104,7 +104,7 @@ void MainLayer::alertEveryDay() {
     if (director().isChangingScene() || !gameManager->bridge->c2d_canEveryDay()) return;
     if (player->DayRewardTime == 0) {
         player->DayRewardNum = 0;
-    } else if (saturatingSubtract(gameManager->serverDayStart, player->DayRewardTime) < kSecondsPerDay ||
+    } else if (player->DayRewardTime > gameManager->serverDayStart - kSecondsPerDay ||
                player->DayRewardNum == kNoMoreLoginRewards) {
         return;
     }

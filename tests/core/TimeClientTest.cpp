@@ -71,11 +71,14 @@ TEST_F(TimeClient, StoresAndAnnouncesTheDayOnlyForAGoodAnswer) {
     int announced = 0;
     director().scene()->observe(Notification::ServerTime, [&] { ++announced; });
 
-    constexpr int kFailed = -1;
-    const std::pair<std::string, int> cases[] = {
+    constexpr std::int64_t kFailed = -1;
+    const std::pair<std::string, std::int64_t> cases[] = {
         {reply(200, "1700000000\n"), 1699920000},
         {reply(200, "86400"), 86400},
-        {reply(200, "86399"), 0},
+        {reply(200, "4102444800"), 4102444800},
+        {reply(200, "86399"), kFailed},
+        {reply(200, "0"), kFailed},
+        {reply(200, "99999999999999999999"), kFailed},
         {reply(200, "<html>Please log in</html>"), kFailed},
         {reply(200, ""), kFailed},
         {reply(404, "404 Not Found"), kFailed},

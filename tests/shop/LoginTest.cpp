@@ -24,6 +24,9 @@ protected:
         game.tap("button_continue.png");
         Flight(game).playMonths(0);
     }
+
+    /// Launches again with the clocks of this computer and of the time server at `unixTime`.
+    void setClock(std::int64_t unixTime) { game.restart(unixTime - game.host().clock.now()); }
 };
 
 TEST_F(Login, PaysOnceADayAndStartsAgainAfterAWeek) {
@@ -43,6 +46,32 @@ TEST_F(Login, PaysOnceADayAndStartsAgainAfterAWeek) {
         game.restart(day == 3 ? 5 * kSecondsPerDay : kSecondsPerDay);
     }
     EXPECT_EQ(saved().loadInt("DayRewardNum"), 8);
+}
+
+TEST_F(Login, DaysAfter2038ArePaidLikeAnyOther) {
+    constexpr std::int64_t kIn2039 = 25'462LL * kSecondsPerDay + 3600;
+    setClock(kIn2039);
+    game.prepareSave();
+    for (const int day : {1, 2}) {
+        game.restart(kSecondsPerDay);
+        continueToHub();
+        EXPECT_EQ(saved().loadInt("DayRewardNum"), day);
+    }
+    EXPECT_EQ(saved().loadInt("gold"), 3000 + 100 + 200);
+    game.restart();
+    EXPECT_EQ(player().DayRewardTime, kIn2039 - 3600 + 2 * kSecondsPerDay);
+}
+
+TEST_F(Login, AClockInTheFirstDayOf1970GivesNoDate) {
+    setClock(1000);
+    game.prepareSave();
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        continueToHub();
+        game.wait(2);
+        EXPECT_EQ(screenName(), "MainLayer");
+        EXPECT_EQ(saved().loadInt("DayRewardNum"), 0);
+        game.restart();
+    }
 }
 
 TEST_F(Login, ABoardLeftEarlyLeavesTheRewardDue) {

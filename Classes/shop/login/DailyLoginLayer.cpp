@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kNoServerDay = -1;
+constexpr std::int64_t kNoServerDay = -1;
 constexpr int kNoticeTitle = 2;
 
 constexpr Size kListView{kListWidth, 800};
@@ -19,7 +19,7 @@ constexpr int kFirstRowY = 824;
 
 bool DailyLoginLayer::init() {
     Node& today = initScrollview();
-    const int dayStart = gameManager->serverDayStart;
+    const std::int64_t dayStart = gameManager->serverDayStart;
     if (dayStart == kNoServerDay) {
         showNoConnection();
     } else if (isDailyRewardDue(*player, dayStart)) {
@@ -49,7 +49,7 @@ Ref<Sprite> DailyLoginLayer::createShop(int day, bool paid) {
     return tile;
 }
 
-void DailyLoginLayer::callFuc(int dayStart) {
+void DailyLoginLayer::callFuc(std::int64_t dayStart) {
     logDebug("今天是登陆的第几天啊： {}", player->DayRewardNum);
     addTipsFrame(payDailyReward(*player, dayStart));
     player->saveWorldProfile();

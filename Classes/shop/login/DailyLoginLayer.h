@@ -19,7 +19,7 @@ private:
     static Ref<Sprite> createShop(int day, bool paid);
 
     /// Pays the reward of the server day that began at `dayStart`.
-    void callFuc(int dayStart);
+    void callFuc(std::int64_t dayStart);
 
     /// Says what was paid.
     void addTipsFrame(const DailyReward& reward);

@@ -24,11 +24,12 @@ int boardDay(const Player& player) {
     return rewardsPaid(player) % kBoardDays;
 }
 
-bool isDailyRewardDue(const Player& player, int dayStart) {
-    return wasNeverRewarded(player) || saturatingSubtract(dayStart, player.DayRewardTime) >= kSecondsPerDay;
+bool isDailyRewardDue(const Player& player, std::int64_t dayStart) {
+    // Any later server day; the day before it cannot overflow, as a server day is never negative.
+    return wasNeverRewarded(player) || player.DayRewardTime <= dayStart - kSecondsPerDay;
 }
 
-DailyReward payDailyReward(Player& player, int dayStart) {
+DailyReward payDailyReward(Player& player, std::int64_t dayStart) {
     const int day = boardDay(player) + 1;
     const DailyReward reward{.coins = kCoinsPerDay * day, .goldenFeathers = day};
     player.addGold(reward.coins);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Player.h"
 
 inline constexpr int kBoardDays = 7;
@@ -14,8 +16,8 @@ struct DailyReward {
 int boardDay(const Player& player);
 
 /// Whether the server day that began at `dayStart` has not been rewarded yet.
-bool isDailyRewardDue(const Player& player, int dayStart);
+bool isDailyRewardDue(const Player& player, std::int64_t dayStart);
 
 /// Pays the board's next day and notes both the server day and the count, so that neither goes without the
 /// other. It does not save.
-DailyReward payDailyReward(Player& player, int dayStart);
+DailyReward payDailyReward(Player& player, std::int64_t dayStart);
