@@ -168,8 +168,8 @@ void GameManager::payGameGold(int coins) {
     monthGameGold = saturatingAdd(monthGameGold, coins);
 }
 
-void GameManager::checkBugGift() {
-    if (!bridge->everyDayPopBoxOnOff()) return;
+int GameManager::checkBugGift() {
+    if (!bridge->everyDayPopBoxOnOff()) return 0;
     const int tier = bonusTierReached(toFloat(player->IAPPrice));
     const int feathers = bonusFeathersDue(player->additionGift, tier);
     if (tier != kNoBonusTier) {
@@ -177,6 +177,7 @@ void GameManager::checkBugGift() {
         lastBonusFeathers = feathers;
     }
     player->FeathersDict.add(Feather::Gold, feathers);
+    return feathers;
 }
 
 int GameManager::checkEventwithDYM(EventKind kind, int place, int activity) const {

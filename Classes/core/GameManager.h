@@ -68,8 +68,9 @@ public:
     /// Pays the winnings of a mini-game week, and counts them for the month's summary.
     void payGameGold(int coins);
 
-    /// Pays the golden feathers that the money spent so far has earned. It does not save.
-    void checkBugGift();
+    /// Pays the golden feathers that the money spent so far has earned, and returns how many. It does not
+    /// save.
+    int checkBugGift();
 
     // Events and the calendar.
 

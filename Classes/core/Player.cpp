@@ -180,18 +180,22 @@ void Player::saveProfile() {
     gameUnderWay = true;
     store().saveBool(kHasGameKey, true);
     save(*this, kGameMembers);
-    saveWorldProfile();
+    storeWorld();
     if (store().flush()) logDebug("save profile");
 }
 
-void Player::saveWorldProfile() {
+void Player::storeWorld() {
     save(*this, kWorldMembers);
+}
+
+void Player::saveWorldProfile() {
+    storeWorld();
+    store().flush();
 }
 
 void Player::saveSafely() {
     if (gameUnderWay) return saveProfile();
     saveWorldProfile();
-    store().flush();
 }
 
 bool Player::hasSavedGame() {

@@ -111,7 +111,9 @@ public:
     /// Writes the game and the world to the save file.
     void saveProfile();
 
-    /// Puts the world into the save store; it reaches the file with the next flush.
+    /// Writes the world to the save file; the stored game stays as it was last saved. A grant of coins,
+    /// feathers, pieces or a share is saved with this or `saveSafely` at once, so that closing the window
+    /// never takes it back.
     void saveWorldProfile();
 
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
@@ -160,6 +162,8 @@ public:
     bool isIll() const;
 
 private:
+    /// Puts the world into the save store; it reaches the file with the next flush.
+    void storeWorld();
     void newWorld();
     /// Loads the world.
     void loadPhotoFile();

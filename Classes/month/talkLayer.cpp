@@ -55,4 +55,5 @@ void talkLayer::callfunc1() {
 void talkLayer::callfunc2(Node& coinFly) {
     coinFly.remove();
     player->addGold(kCoinsPerBubble);
+    player->saveSafely();
 }

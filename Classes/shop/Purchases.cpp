@@ -16,6 +16,11 @@ Player& player() {
     return *manager().player;
 }
 
+/// The bonus check that ends each callback. What it pays is saved at once.
+void checkBonus() {
+    if (manager().checkBugGift() > 0) player().saveSafely();
+}
+
 void unlock(const Product& product) {
     product.unlock(player());
     if (product.flag == &Player::noAD) manager().bridge->c2d_hideAd();
@@ -61,7 +66,7 @@ void Purchases::cpay(int productIndex) {
     forgetLastBonus();
     const float price = toFloat(manager().bridge->c2d_get_price(productIndex));
     if (const Product* product = findProduct(productIndex)) grant(*product, price);
-    manager().checkBugGift();
+    checkBonus();
 }
 
 void Purchases::crestorepay(int productIndex) {
@@ -69,7 +74,7 @@ void Purchases::crestorepay(int productIndex) {
     const Product* product = findProduct(productIndex);
     if (product && product->isPack()) restore(*product);
     if (productIndex == kVideoOver) director().notify(Notification::VideoOver);
-    manager().checkBugGift();
+    checkBonus();
 }
 
 void Purchases::redeemcoin(int coins) {
