@@ -16,6 +16,15 @@ Player& player() {
     return *manager().player;
 }
 
+/// The price that the Java side gives, which adds to the money spent. One below 0 would take from it.
+float priceOf(int productIndex) {
+    const std::string text = manager().bridge->c2d_get_price(productIndex);
+    const float price = toFloat(text);
+    if (price >= 0) return price;
+    logError("the price \"{}\" of product {} was counted as 0", text, productIndex);
+    return 0;
+}
+
 /// The bonus check that ends each callback. What it pays is saved at once.
 void checkBonus() {
     if (manager().checkBugGift() > 0) player().saveSafely();
@@ -64,7 +73,7 @@ void forgetLastBonus() {
 
 void Purchases::cpay(int productIndex) {
     forgetLastBonus();
-    const float price = toFloat(manager().bridge->c2d_get_price(productIndex));
+    const float price = priceOf(productIndex);
     if (const Product* product = findProduct(productIndex)) grant(*product, price);
     checkBonus();
 }
@@ -79,6 +88,7 @@ void Purchases::crestorepay(int productIndex) {
 
 void Purchases::redeemcoin(int coins) {
     logDebug("try to redeemcoin");
+    if (coins <= 0) return logError("a gift code for {} coins was ignored", coins);
     player().addGold(coins);
     player().saveSafely();
 }

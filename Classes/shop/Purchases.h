@@ -11,7 +11,7 @@ inline constexpr int kVideoOver = 9090;
 void cpay(int productIndex);
 /// A pack that was bought earlier is restored, without its coins and feathers.
 void crestorepay(int productIndex);
-/// A gift code was redeemed.
+/// A gift code was redeemed. An amount that is not positive is logged and ignored.
 void redeemcoin(int coins);
 /// The review page was opened.
 void comment();

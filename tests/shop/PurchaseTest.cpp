@@ -5,6 +5,9 @@
 #include "shop/Purchases.h"
 #include "tests/support/GameTest.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -202,6 +205,17 @@ TEST_F(Purchase, AGiftCodeCannotOverflowTheCoins) {
     begin();
     game.redeem(INT_MAX);
     EXPECT_EQ(saved().loadInt("gold"), INT_MAX);
+}
+
+TEST_F(Purchase, NeitherAGiftCodeNorAPriceTakesAnythingAway) {
+    begin();
+    for (const int coins : {0, -1, INT_MIN}) game.redeem(coins);
+    game.host().java.answers["c2d_get_price"] = "-1000";
+    game.pay(1);
+    EXPECT_EQ(held().coins, 1000);
+    EXPECT_EQ(spent(), "0.000000");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("for 0 coins"), HasSubstr("for -1 coins"),
+                                          HasSubstr("for -2147483648 coins"), HasSubstr("\"-1000\"")));
 }
 
 TEST_F(Purchase, AVisitToTheReviewPageIsRemembered) {

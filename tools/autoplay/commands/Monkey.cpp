@@ -29,7 +29,8 @@ constexpr const char* kTexts[] = {"a",      "Wren",      " ",       "小养",
 constexpr const char* kRareScreens[] = {"ExecuteLayer",  "MapLayer",      "GameStartScene",
                                         "FlopGameLayer", "christmasGift", "EndLayer"};
 
-constexpr int kGiftCodes[] = {0, 1, 500, 5000};
+// The Java side gives only positive amounts; anything else is logged as its error and ignored.
+constexpr int kGiftCodes[] = {1, 500, 5000};
 
 bool isTitleOpen() {
     return screenName() == "BeginScene" && findButton("button_newgame.png");
