@@ -1,24 +1,42 @@
 // The native methods of com.tarvex.Game, by which a Java host starts and drives the game.
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "core/Prelude.h"
-#include "engine/net/CurlClient.h"
+#include "core/getTimeFromServer.h"
 #include "engine/scene/Input.h"
 #include "engine/sdl/WindowHost.h"
 #include "jni/JniCaller.h"
+#include "jni/LibraryHttp.h"
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
+/// Set to anything but "" or "0", it shows the debug log on standard error.
+constexpr char kVerboseVariable[] = "FIVE_SPRINGS_VERBOSE";
+
+bool isVerboseAsked() {
+    const char* value = std::getenv(kVerboseVariable);
+    return value && *value && std::string_view(value) != "0";
+}
+
+/// Says at start what a build without a time server cannot do; its time requests then fail.
+void reportMissingTimeServer() {
+    if (!getTimeFromServer::getInstance()->baseAddress.empty()) return;
+    logError(
+        "this library was built without a time server (TIME_SERVER_URL), so the daily reward never "
+        "learns the date and the game says that it cannot connect");
+}
 
 /// A game from `start` to `stop`.
 struct RunningGame {
     RunningGame(JavaVM* machine, const WindowOptions& options)
         : java(machine), host(WindowHost::open(options, http, java)) {}
 
-    CurlClient http;
+    LibraryHttp http;
     JniCaller java;
     std::unique_ptr<WindowHost> host;
     /// The game is running one of the host's calls, and may be calling the host back.
@@ -53,6 +71,8 @@ JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start(JNIEnv* env, jclass, jstri
                                                       jstring saveFolder, jint width, jint height) {
     JavaVM* machine = nullptr;
     if (running || env->GetJavaVM(&machine) != JNI_OK) return JNI_FALSE;
+    setVerbose(isVerboseAsked());
+    reportMissingTimeServer();
     auto game = std::make_unique<RunningGame>(
         machine, WindowOptions{.title = "Five Springs",
                                .resourceFolder = jstring2str(env, resourceFolder),
