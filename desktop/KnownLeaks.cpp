@@ -1,0 +1,7 @@
+/// Read by the leak checker of a sanitized build. The system's D-Bus library, which SDL starts for the
+/// window, keeps about 1 KB until exit that nothing frees; left in, that report would fail every sanitized
+/// run.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the checker chose the name.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
