@@ -39,10 +39,18 @@ void openTheLoginBoard(Driver& game) {
     game.waitUntil([] { return seesText("Rewads\n 100 coins\n 1 Gold feather"); }, "the login reward");
 }
 
+/// The picture of the hub's open bubble; null while none is open.
+const char* openBubble() {
+    for (const char* picture : {"bg_bubble2.png", "bg_bubble3.png"}) {
+        if (seesPicture(picture)) return picture;
+    }
+    return nullptr;
+}
+
 void popABubble(Driver& game) {
     game.tap("button_continue.png");
-    game.waitUntil([] { return seesPicture("bg_bubble2.png") || seesPicture("bg_bubble3.png"); }, "a bubble");
-    game.tap(*findPictures(seesPicture("bg_bubble2.png") ? "bg_bubble2.png" : "bg_bubble3.png").front());
+    game.waitUntil([] { return openBubble() != nullptr; }, "a bubble");
+    game.tap(*findPictures(openBubble()).front());
     game.wait(2);
 }
 
