@@ -1,3 +1,4 @@
+#include "avatar/PlayerSprite.h"
 #include "event/EventLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -205,6 +206,30 @@ TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
     EXPECT_TRUE(seesPicture("bg_statcha4.png"));
     EXPECT_TRUE(seesText("999"));
     EXPECT_EQ(saved().loadMapSS("opinionDict")["man3"], "10");
+}
+
+TEST_F(Hub, TheFeatherTrayStaysClearOfTheOlderChildsHair) {
+    for (const Size window : {Size(640, 960), Size(768, 1024)}) {
+        DriverOptions options = game.options();
+        options.frameSize = window;
+        game.restartWith(options);
+        for (const auto& [sex, age] : {std::pair{kFemale, 16}, {kMale, 15}}) {
+            arrive([sex = sex, age = age](Player& profile) {
+                profile.childSex = sex;
+                profile.age = age;
+            });
+            game.tap("btn_feather.png");
+            const std::vector<Node*> tray = findPictures("main_pop_3.png");
+            ASSERT_EQ(tray.size(), 1u);
+            const auto* child = find<PlayerSprite>();
+            ASSERT_TRUE(child);
+            for (const auto& piece : child->children()) {
+                if (!piece->pictureName().starts_with("toufa/")) continue;
+                EXPECT_TRUE(paintsApart(*tray.front(), *piece))
+                    << piece->pictureName() << " at " << window.width << " by " << window.height;
+            }
+        }
+    }
 }
 
 }  // namespace
