@@ -1,8 +1,5 @@
 #include "desktop/Folders.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,9 +30,12 @@ std::string defaultSaveFolder() {
 }
 
 bool prepareSaveFolder(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) engine::logError("cannot keep saves in \"{}\": {} (see --save-dir)", folder, error.message());
-    return !error;
+    if (folder.empty()) {
+        engine::logError("there is no folder for saves; give one with --save-dir");
+        return false;
+    }
+    // The game plays on a folder that it cannot write, and says so on screen at the first save.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return true;
 }

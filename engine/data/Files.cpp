@@ -20,7 +20,7 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
-bool writeFile(const std::string& path, std::string_view bytes) {
+std::error_code writeFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -28,11 +28,12 @@ bool writeFile(const std::string& path, std::string_view bytes) {
     std::ofstream file(draft, std::ios::binary);
     file.write(bytes.data(), std::ssize(bytes));
     file.close();
-    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return {};
 
-    logError("cannot write {}: {}", path, std::generic_category().message(errno));
-    fs::remove(draft, error);
-    return false;
+    error.assign(errno != 0 ? errno : EIO, std::generic_category());
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return error;
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/data/Value.h"
 
@@ -11,9 +12,8 @@ namespace engine {
 
 /// The bytes of a file; nothing, quietly, if it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
-/// Replaces a file in one step, making its folder if need be. On failure it logs an error and the old file
-/// stays.
-bool writeFile(const std::string& path, std::string_view bytes);
+/// Replaces a file in one step, making its folder if need be. On failure the old file stays.
+std::error_code writeFile(const std::string& path, std::string_view bytes);
 
 /// The game's two folders: the resources, which are only read, and the writable one.
 class Files {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
@@ -29,7 +30,7 @@ void UserDefaults::setBool(std::string_view key, bool value) {
     switches_.set(key, value);
 }
 
-bool UserDefaults::flush() const {
+bool UserDefaults::flush() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("defaults");
     for (const auto& [key, value] : switches_) {
@@ -39,7 +40,11 @@ bool UserDefaults::flush() const {
     }
     std::ostringstream xml;
     document.save(xml);
-    return writeFile(path_, xml.str());
+    const std::error_code error = writeFile(path_, xml.str());
+    // Each write is tried, but a failure is told only where it begins.
+    if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
+    if (!error) failing_ = false;
+    return !error;
 }
 
 }  // namespace engine

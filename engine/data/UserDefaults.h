@@ -14,12 +14,13 @@ public:
 
     bool getBool(std::string_view key, bool fallback = false) const;
     void setBool(std::string_view key, bool value);
-    /// Writes the file.
-    bool flush() const;
+    /// Writes the file. A failure is logged once for as long as it lasts.
+    bool flush();
 
 private:
     std::string path_;
     OrderedMap<bool> switches_;
+    bool failing_ = false;
 };
 
 }  // namespace engine

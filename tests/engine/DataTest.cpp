@@ -53,6 +53,20 @@ TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(director().userDefaults().getBool("talks", true));
 }
 
+TEST_F(DataTest, UserDefaultsThatCannotBeWrittenAreLoggedOnceAnOutage) {
+    const std::string obstacle = folder + "/UserDefaults.xml.new";
+    for (int outage = 0; outage < 2; ++outage) {
+        std::filesystem::create_directory(obstacle);
+        writeFile(obstacle + "/in the way", "");
+        EXPECT_FALSE(director().userDefaults().flush());
+        EXPECT_FALSE(director().userDefaults().flush());
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(testing::StartsWith("cannot write " + folder + "/UserDefaults.xml:")));
+        std::filesystem::remove_all(obstacle);
+        EXPECT_TRUE(director().userDefaults().flush());
+    }
+}
+
 TEST(RandomTest, NeighbouringSeedsGiveMixedFirstDrawsWithinTheBounds) {
     int counts[4] = {};
     for (int seed = 0; seed < 4000; ++seed) ++counts[Random(1'700'000'000 + seed).next() % 4];

@@ -89,6 +89,17 @@ TEST_F(DesktopTest, WithoutATimeServerThisComputersClockAnswers) {
     EXPECT_EQ(awaitResponse().body, "1700000000");
 }
 
+// Permissions do not stop the superuser, so a file takes the folder's place.
+TEST_F(DesktopTest, TheGameStartsOnASaveFolderThatCannotBeWrittenButNotWithoutOne) {
+    writeFile(folder + "/in the way", "a file");
+    EXPECT_TRUE(prepareSaveFolder(folder + "/in the way"));
+    EXPECT_TRUE(prepareSaveFolder(folder + "/in the way/below"));
+    EXPECT_TRUE(prepareSaveFolder(folder + "/new"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/new"));
+    EXPECT_FALSE(prepareSaveFolder(""));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("--save-dir")));
+}
+
 TEST(OptionsTest, ASizeMustBeTwoReasonableNumbers) {
     const char* const good[] = {"five-springs", "--size", "640x1136", "--save-dir", "here"};
     const Options options = parseOptions(5, good);

@@ -25,7 +25,8 @@ Driver::Driver(DriverOptions options) : dice(options.seed), settings(std::move(o
 Driver::~Driver() = default;
 
 void Driver::launch() {
-    std::filesystem::create_directories(settings.saveFolder);
+    std::error_code ignored;  // As in the window, the game starts on a folder that it cannot write.
+    std::filesystem::create_directories(settings.saveFolder, ignored);
     headless = std::make_unique<HeadlessHost>(HeadlessOptions{.resourceFolder = settings.resourceFolder,
                                                               .writableFolder = settings.saveFolder,
                                                               .frameSize = settings.frameSize,
