@@ -4,8 +4,10 @@
 
 #include "core/GameManager.h"
 #include "core/Shared.h"
+#include "core/ZelUserDefault.h"
 #include "engine/platform/Audio.h"
 #include "story/logoLayer.h"
+#include "widgets/SaveNoticePopUp.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ bool GameApp::onLaunch() {
     const Size frame = director().frameSize();
     logDebug("{:f},{:f}", frame.width, frame.height);
     director().setDesignSize(designSizeFor(frame));
+    ZelUserDefault::shared()->listen(SaveNoticePopUp::show);
     director().replaceScene(logoLayer::scene());
     return true;
 }

@@ -3,8 +3,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Application.h"
 
-/// The application: it fixes the design size, shows the logo, and keeps the music and the advertisements in
-/// step with being in front. The game's shared objects end with it.
+/// The application: it fixes the design size, shows the logo, tells the player what becomes of the save file,
+/// and keeps the music and the advertisements in step with being in front. The game's shared objects end
+/// with it.
 class GameApp : public engine::Application {
 public:
     ~GameApp() override;

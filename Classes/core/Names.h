@@ -46,6 +46,7 @@ inline constexpr int OverPopUp = -129;
 inline constexpr int List = -130;      ///< Scrolling lists, and the masks that must stop them.
 inline constexpr int OverList = -131;  ///< What an event shows in front, over any screen's buttons.
 inline constexpr int Topmost = -132;
+inline constexpr int Notice = -133;  ///< What the game says of its saves, over every screen.
 }  // namespace Priority
 
 namespace Colours {

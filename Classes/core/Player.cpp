@@ -1,6 +1,7 @@
 #include "core/Player.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -66,13 +67,38 @@ ZelUserDefault& store() {
     return *ZelUserDefault::shared();
 }
 
-void loadArray(TextList& list, const char* key) {
-    list = store().loadVectorString(key);
+/// A stored value, as a member of this type takes it.
+template <class T>
+std::optional<T> stored(const char* key);
+
+template <>
+std::optional<int> stored(const char* key) {
+    return store().findInt(key);
 }
 
-void loadDict(TextDict& map, const char* key) {
-    map.clear();
-    for (const auto& [name, text] : store().loadMapSS(key)) map.set(name, text);
+template <>
+std::optional<std::int64_t> stored(const char* key) {
+    return store().findInt64(key);
+}
+
+template <>
+std::optional<std::string> stored(const char* key) {
+    return store().findString(key);
+}
+
+template <>
+std::optional<TextList> stored(const char* key) {
+    const auto list = store().findVectorString(key);
+    return list ? std::optional<TextList>(*list) : std::nullopt;
+}
+
+template <>
+std::optional<TextDict> stored(const char* key) {
+    const auto map = store().findMapSS(key);
+    if (!map) return std::nullopt;
+    TextDict dict;
+    for (const auto& [name, text] : *map) dict.set(name, text);
+    return dict;
 }
 
 void saveArray(const TextList& list, const char* key) {
@@ -83,15 +109,20 @@ void saveDict(const TextDict& map, const char* key) {
     store().saveMapSS(key, {map.begin(), map.end()});
 }
 
+/// An absent key loads as 0 or empty; a value that cannot be read leaves the member as it is.
 struct MemberLoader {
     Player& player;
     const char* key;
 
-    void operator()(int Player::*member) const { player.*member = store().loadInt(key); }
-    void operator()(std::int64_t Player::*member) const { player.*member = store().loadInt64(key); }
-    void operator()(std::string Player::*member) const { player.*member = store().loadString(key); }
-    void operator()(TextList Player::*member) const { loadArray(player.*member, key); }
-    void operator()(TextDict Player::*member) const { loadDict(player.*member, key); }
+    template <class T>
+    void operator()(T Player::*member) const {
+        T& value = player.*member;
+        if (auto found = stored<T>(key)) {
+            value = std::move(*found);
+        } else if (!store().contains(key)) {
+            value = T();
+        }
+    }
 };
 
 struct MemberSaver {
@@ -169,6 +200,7 @@ void Player::bloodType() {
 }
 
 void Player::loadProfile() {
+    newGameFile();  // What cannot be read stays as in a new game.
     load(*this, kGameMembers);
     // From a date before the calendar's first, a month or a game would never end.
     for (int* count : {&years, &months, &weeks}) *count = std::max(1, *count);
@@ -199,7 +231,8 @@ void Player::saveSafely() {
 }
 
 bool Player::hasSavedGame() {
-    return store().loadBool(kHasGameKey);
+    // Only a saved game stores the flag, so a value that cannot be read still tells of one.
+    return store().findBool(kHasGameKey).value_or(store().contains(kHasGameKey));
 }
 
 void Player::mergeRewardValues(const TextDict& reward) {

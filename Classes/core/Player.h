@@ -105,7 +105,7 @@ public:
     /// Starts a fresh game in memory. The stored game stays until the next `saveProfile`.
     void newGameFile();
 
-    /// Continues the stored game.
+    /// Continues the stored game. A value that cannot be read stays as in a new game.
     void loadProfile();
 
     /// Writes the game and the world to the save file.
@@ -165,7 +165,7 @@ private:
     /// Puts the world into the save store; it reaches the file with the next flush.
     void storeWorld();
     void newWorld();
-    /// Loads the world.
+    /// Loads the world. A value that cannot be read stays as in a new world.
     void loadPhotoFile();
     /// Makes sure that the default hair styles are owned.
     void checkNeedWoods();

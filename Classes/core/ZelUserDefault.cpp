@@ -2,6 +2,9 @@
 
 #include <json-c/json.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "core/Cipher.h"
 #include "core/Numbers.h"
 #include "core/Prelude.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr char kDefaultCategory[] = "ZUD_Default.bin";
 constexpr char kPlainCopySuffix[] = ".bac";
+/// How much of a value that cannot be read the log shows.
+constexpr std::size_t kLongestValueLogged = 60;
 
 std::unique_ptr<ZelUserDefault> sharedStore;
 
@@ -20,20 +25,105 @@ bool isNumber(json_object* node) {
     return json_object_is_type(node, json_type_int) || json_object_is_type(node, json_type_double);
 }
 
-/// The text of a list's or a map's entry.
-std::string textOf(json_object* node) {
-    return json_object_is_type(node, json_type_string) || isNumber(node) ? json_object_get_string(node) : "";
+bool isText(json_object* node) {
+    return json_object_is_type(node, json_type_string);
 }
 
-void setAside(const fs::path& path) {
+/// The number that a whole text, spaces around it aside, stands for.
+std::optional<double> numberIn(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == text.npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kSpaces) + 1 - first);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> readBool(json_object* node) {
+    if (json_object_is_type(node, json_type_boolean)) return json_object_get_boolean(node);
+    if (isNumber(node)) return json_object_get_double(node) != 0;
+    if (!isText(node)) return std::nullopt;
+    const std::string_view text = json_object_get_string(node);
+    if (text == "true" || text == "false") return text == "true";
+    const auto number = numberIn(text);
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+std::optional<int> readInt(json_object* node) {
+    if (json_object_is_type(node, json_type_boolean)) return json_object_get_boolean(node) ? 1 : 0;
+    const auto number = isNumber(node) ? json_object_get_double(node)
+                        : isText(node) ? numberIn(json_object_get_string(node))
+                                       : std::nullopt;
+    return number ? std::optional(truncateToInt(*number)) : std::nullopt;
+}
+
+std::optional<std::int64_t> readInt64(json_object* node) {
+    // A whole number is read exactly; json-c stops any other number at the ends of the 64-bit range.
+    if (isNumber(node)) return json_object_get_int64(node);
+    if (!isText(node)) return readInt(node);
+    std::int64_t whole = 0;
+    const std::string_view text = json_object_get_string(node);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size()) return whole;
+    return readInt(node);
+}
+
+std::optional<std::string> readText(json_object* node) {
+    return isText(node) || isNumber(node) ? std::optional<std::string>(json_object_get_string(node))
+                                          : std::nullopt;
+}
+
+/// The text of a list's or a map's entry.
+std::string entryText(json_object* node) {
+    return readText(node).value_or("");
+}
+
+/// A list, or the values of a map in their order.
+std::optional<std::vector<std::string>> readList(json_object* node) {
+    std::vector<std::string> list;
+    if (json_object_is_type(node, json_type_array)) {
+        for (std::size_t index = 0; index < json_object_array_length(node); ++index)
+            list.push_back(entryText(json_object_array_get_idx(node, index)));
+    } else if (json_object_is_type(node, json_type_object)) {
+        json_object_iter entry;
+        json_object_object_foreachC(node, entry) list.push_back(entryText(entry.val));
+    } else {
+        return std::nullopt;
+    }
+    return list;
+}
+
+std::optional<std::map<std::string, std::string>> readMap(json_object* node) {
+    if (!json_object_is_type(node, json_type_object)) return std::nullopt;
+    std::map<std::string, std::string> map;
+    json_object_iter entry;
+    json_object_object_foreachC(node, entry) map[entry.key] = entryText(entry.val);
+    return map;
+}
+
+std::string shortened(std::string text) {
+    if (text.size() > kLongestValueLogged) text = text.substr(0, kLongestValueLogged) + "...";
+    return text;
+}
+
+/// Renames an unreadable file out of the way; gives its new name, or nothing if it stays where it is.
+std::optional<std::string> setAside(const fs::path& path) {
     const fs::path aside = unusedNameBeside(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
-        logError("{} is not a readable save, and cannot be set aside: {}", path.string(), error.message());
-    } else {
-        logError("{} is not a readable save; it is kept as {}", path.string(), aside.filename().string());
+        logError("{} is not readable, and cannot be set aside: {}", path.string(), error.message());
+        return std::nullopt;
     }
+    logError("{} is not readable; it is kept as {}", path.string(), aside.filename().string());
+    return aside.filename().string();
+}
+
+std::string folderOf(const fs::path& path) {
+    return path.parent_path().string();
 }
 
 }  // namespace
@@ -86,13 +176,43 @@ void ZelUserDefault::initCategory(const std::string& name) {
     std::error_code ignored;
     if (fs::exists(path, ignored)) {
         document = parse(readFile(name).value_or(""));
-        if (document) return;
-        setAside(path);
+        if (document || recover(name)) return;
     }
     logDebug("Category:{} dosen't exist, create file", name);
     document.reset(json_object_new_object());
     json_object_object_add(document.get(), "time", json_object_new_int64(director().clock().now()));
     flush(name);
+}
+
+bool ZelUserDefault::recover(const std::string& name) {
+    const fs::path path = getLocalFile(name);
+    const fs::path copy = path.string() + kPlainCopySuffix;
+    Document document = parse(engine::readFile(copy).value_or(""));
+    const bool restored = document != nullptr;
+    SaveNotice notice{.kind = restored ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
+                      .folder = folderOf(path)};
+    // Nothing is written before the unreadable files are out of the way.
+    std::error_code ignored;
+    for (const fs::path& file : {path, copy}) {
+        if (file == copy && (restored || !fs::exists(copy, ignored))) continue;
+        notice.keptAs.push_back(setAside(file).value_or(file.filename().string()));
+    }
+    if (restored) {
+        documents[name] = std::move(document);
+        flush(name);
+    }
+    tell(std::move(notice));
+    return restored;
+}
+
+void ZelUserDefault::listen(std::function<void(const SaveNotice&)> given) {
+    listener = std::move(given);
+    for (const SaveNotice& notice : std::exchange(unheard, {})) listener(notice);
+}
+
+void ZelUserDefault::tell(SaveNotice notice) {
+    if (listener) return listener(notice);
+    unheard.push_back(std::move(notice));
 }
 
 json_object* ZelUserDefault::getCategoryNode(const std::string& name) {
@@ -108,7 +228,8 @@ bool ZelUserDefault::flush(const std::string& name) {
     if (!replaceOrReport(path, enciphered, Durability::Synced)) return false;
     if (!replaceOrReport(path + kPlainCopySuffix, json, Durability::Cached)) return false;
     logDebug("save to {} {}", name, enciphered.size());
-    reportedFailure.clear();
+    if (!std::exchange(reportedFailure, {}).empty())
+        tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});
     return true;
 }
 
@@ -117,7 +238,10 @@ bool ZelUserDefault::replaceOrReport(const std::string& path, std::string_view c
     const std::error_code error = replaceFile(path, content, durability);
     if (!error) return true;
     const std::string failure = fmt::format("cannot write {}: {}", path, error.message());
-    if (std::exchange(reportedFailure, failure) != failure) logError("{}", failure);
+    const std::string before = std::exchange(reportedFailure, failure);
+    if (before != failure) logError("{}", failure);
+    if (before.empty())
+        tell({.kind = SaveNotice::Kind::NotSaving, .folder = folderOf(path), .reason = error.message()});
     return false;
 }
 
@@ -130,47 +254,44 @@ void ZelUserDefault::setMember(const std::string& key, json_object* value) {
 }
 
 bool ZelUserDefault::contains(const std::string& key) const {
-    return member(key) != nullptr;
+    return json_object_object_get_ex(documents.at(category).get(), key.c_str(), nullptr);
 }
 
-bool ZelUserDefault::loadBool(const std::string& key) const {
+template <class T>
+std::optional<T> ZelUserDefault::find(const std::string& key, std::optional<T> (*read)(json_object*),
+                                      std::string_view kind) const {
+    if (!contains(key)) return std::nullopt;
     json_object* node = member(key);
-    return json_object_is_type(node, json_type_boolean) && json_object_get_boolean(node);
-}
-
-int ZelUserDefault::loadInt(const std::string& key) const {
-    json_object* node = member(key);
-    return isNumber(node) ? truncateToInt(json_object_get_double(node)) : 0;
-}
-
-std::int64_t ZelUserDefault::loadInt64(const std::string& key) const {
-    json_object* node = member(key);
-    // A whole number is read exactly; json-c stops any other number at the ends of the 64-bit range.
-    return isNumber(node) ? json_object_get_int64(node) : 0;
-}
-
-std::string ZelUserDefault::loadString(const std::string& key) const {
-    json_object* node = member(key);
-    return json_object_is_type(node, json_type_string) ? textOf(node) : "";
-}
-
-std::vector<std::string> ZelUserDefault::loadVectorString(const std::string& key) const {
-    std::vector<std::string> list;
-    json_object* node = member(key);
-    if (!json_object_is_type(node, json_type_array)) return list;
-    for (std::size_t index = 0; index < json_object_array_length(node); ++index) {
-        list.push_back(textOf(json_object_array_get_idx(node, index)));
+    std::optional<T> value = read(node);
+    if (!value && reportedKeys.insert(key).second) {
+        logError("the save's \"{}\" holds {}, which cannot be read as {}", key,
+                 shortened(json_object_to_json_string_ext(node, JSON_C_TO_STRING_PLAIN)), kind);
     }
-    return list;
+    return value;
 }
 
-std::map<std::string, std::string> ZelUserDefault::loadMapSS(const std::string& key) const {
-    std::map<std::string, std::string> map;
-    json_object* node = member(key);
-    if (!json_object_is_type(node, json_type_object)) return map;
-    json_object_iter entry;
-    json_object_object_foreachC(node, entry) map[entry.key] = textOf(entry.val);
-    return map;
+std::optional<bool> ZelUserDefault::findBool(const std::string& key) const {
+    return find(key, readBool, "true or false");
+}
+
+std::optional<int> ZelUserDefault::findInt(const std::string& key) const {
+    return find(key, readInt, "a number");
+}
+
+std::optional<std::int64_t> ZelUserDefault::findInt64(const std::string& key) const {
+    return find(key, readInt64, "a number");
+}
+
+std::optional<std::string> ZelUserDefault::findString(const std::string& key) const {
+    return find(key, readText, "a text");
+}
+
+std::optional<std::vector<std::string>> ZelUserDefault::findVectorString(const std::string& key) const {
+    return find(key, readList, "a list");
+}
+
+std::optional<std::map<std::string, std::string>> ZelUserDefault::findMapSS(const std::string& key) const {
+    return find(key, readMap, "a dictionary");
 }
 
 void ZelUserDefault::saveBool(const std::string& key, bool value) {

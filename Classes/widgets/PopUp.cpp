@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char kGotIt[] = "button_gotit.png";
 constexpr int kMenuZ = 1;
 
 }  // namespace
@@ -27,14 +26,14 @@ Ref<PopUp> PopUp::withText(const std::string& text, std::function<void()> onClos
     auto popUp = make<PopUp>();
     popUp->panel->add(boldLabel(text, 30, Colours::Cream, {380, 100}, Align::Centre, VerticalAlign::Centre),
                       {popUp->panel->middle().x, 250});
-    popUp->addClosingButton(kGotIt, popUp->middleButton(), std::move(onClose));
+    popUp->addClosingButton(kGotItButton, popUp->middleButton(), std::move(onClose));
     return popUp;
 }
 
 Ref<PopUp> PopUp::withPicture(const std::string& picture, std::function<void()> onClose) {
     auto popUp = make<PopUp>();
     popUp->panel->add(Sprite::named(picture), {272, 248});
-    popUp->addClosingButton(kGotIt, popUp->middleButton(), std::move(onClose));
+    popUp->addClosingButton(kGotItButton, popUp->middleButton(), std::move(onClose));
     return popUp;
 }
 

@@ -7,6 +7,7 @@
 
 inline constexpr char kSmallPanel[] = "bg_pop_1.png";
 inline constexpr char kTallPanel[] = "bg_pop_2.png";
+inline constexpr char kGotItButton[] = "button_gotit.png";
 
 /// Makes any panel spring open from nothing, as every pop-up does.
 void popIn(Node& panel);

@@ -1,6 +1,8 @@
 #include <climits>
+#include <functional>
 
 #include "CoreTest.h"
+#include "core/Attributes.h"
 
 using namespace testing;
 
@@ -66,6 +68,31 @@ TEST_F(Profile, AnIncompleteSaveGetsItsHairAndItsWingSlotBack) {
     EXPECT_THAT(player().clothesArray, ElementsAre("121", "7", "118", "119", "120"));
     EXPECT_EQ(player().nowDressingDict.text(OutfitSlot::Wing), "0");
     EXPECT_EQ(player().gold, 0);
+}
+
+TEST_F(Profile, AValueOfAnotherTypeNeverCostsTheGameOrWhatItHolds) {
+    const auto isStoredGame = [] { return Player::hasSavedGame() && player().name == "Zoë"; };
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {R"("gold":"5000")", [] { return player().gold == 5000; }},
+        {R"("age":13,"years":"2")", [] { return player().years == 2; }},
+        {R"("playerInfo":1)", isStoredGame},
+        {R"("playerInfo":"true")", isStoredGame},
+        {R"("clothesArray":{"0":"94","1":"200"})", [] { return player().clothesArray.contains(200); }},
+        // These cannot be read: each keeps its default, and is logged.
+        {R"("playerInfo":[])", isStoredGame},
+        {R"("gold":{"coins":5})", [] { return player().gold == 3000; }},
+        {R"("DataDict":"energy 60")", [] { return player().attribute(Attribute::Energy) == 50; }},
+        {R"("nowDressingDict":["94"])",
+         [] { return player().nowDressingDict.text(OutfitSlot::Clothes) == "94"; }},
+    };
+    for (const auto& [members, holds] : cases) {
+        restart();
+        writeSave(fmt::format(R"({{"playerInfo":true,"name":"Zoë",{}}})", members));
+        player().loadProfile();
+        EXPECT_TRUE(holds()) << members;
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(R"("playerInfo")"), HasSubstr(R"("gold")"),
+                                        HasSubstr(R"("DataDict")"), HasSubstr(R"("nowDressingDict")")));
 }
 
 TEST_F(Profile, ADateBeforeTheFirstIsLoadedAsTheFirst) {

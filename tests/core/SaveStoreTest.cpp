@@ -10,7 +10,24 @@ using namespace testing;
 
 namespace {
 
-using SaveStore = CoreTest;
+class SaveStore : public CoreTest {
+protected:
+    /// Notes the notices for the player, from the start of the store on.
+    void listen() {
+        store().listen([this](const SaveNotice& notice) { heard.push_back(notice); });
+    }
+
+    std::string saveFolder() const { return (folder / "saves").string(); }
+    static auto isKind(SaveNotice::Kind kind) { return Field(&SaveNotice::kind, kind); }
+
+    std::vector<SaveNotice> heard;
+};
+
+/// Whether the store can read the key as the kind that `find` asks for.
+template <auto find>
+bool finds(const std::string& key) {
+    return (ZelUserDefault::shared()->*find)(key).has_value();
+}
 
 TEST_F(SaveStore, WritesCompactJsonInTheOrderOfFirstSaves) {
     store();
@@ -38,18 +55,44 @@ TEST_F(SaveStore, OnlyWhatWasFlushedSurvives) {
     EXPECT_FALSE(store().contains("lost"));
 }
 
-TEST_F(SaveStore, AMemberOfAnotherTypeLoadsAsItsDefault) {
-    writeSave(R"({"text":"12","number":1,"huge":1e300,"null":null,"list":["a",2,{}],"map":{"k":null}})");
-    EXPECT_EQ(store().loadInt("text"), 0);
-    EXPECT_EQ(store().loadInt("null"), 0);
+TEST_F(SaveStore, AValueIsReadAsTheKindAskedForWhereverItCanBe) {
+    writeSave(
+        R"({"text":" -12 ","decimal":"2.9","exponent":"1e3","huge":1e300,"yes":"true","zero":"0",)"
+        R"("one":1,"price":4.99,"list":["a",2,{}],"listAsMap":{"b":"94","a":95},"map":{"k":null,"n":7}})");
+    EXPECT_EQ(store().loadInt("text"), -12);
+    EXPECT_EQ(store().loadInt("decimal"), 2);
+    EXPECT_EQ(store().loadInt("exponent"), 1000);
     EXPECT_EQ(store().loadInt("huge"), INT_MAX);
-    EXPECT_FALSE(store().loadBool("number"));
-    EXPECT_EQ(store().loadString("number"), "");
-    EXPECT_THAT(store().loadVectorString("map"), IsEmpty());
-    EXPECT_THAT(store().loadMapSS("list"), IsEmpty());
+    EXPECT_EQ(store().loadInt("yes"), 0);
+    EXPECT_TRUE(store().loadBool("yes"));
+    EXPECT_TRUE(store().loadBool("one"));
+    EXPECT_EQ(store().findBool("zero"), false);
+    EXPECT_EQ(store().loadString("one"), "1");
+    EXPECT_EQ(store().loadString("price"), "4.99");
     EXPECT_THAT(store().loadVectorString("list"), ElementsAre("a", "2", ""));
-    EXPECT_THAT(store().loadMapSS("map"), ElementsAre(Pair("k", "")));
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(store().loadVectorString("listAsMap"), ElementsAre("94", "95"));
+    EXPECT_THAT(store().loadMapSS("map"), ElementsAre(Pair("k", ""), Pair("n", "7")));
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr(R"("yes" holds "true", which cannot be read as a number)")));
+}
+
+TEST_F(SaveStore, AValueThatCannotBeReadIsNothingAndIsReportedOnceByItsKey) {
+    writeSave(R"({"word":"12abc","empty":"","null":null,"nan":"nan","object":{},"list":[],"flag":true})");
+    const std::pair<const char*, bool (*)(const std::string&)> cases[] = {
+        {"word", finds<&ZelUserDefault::findInt>},          {"empty", finds<&ZelUserDefault::findInt>},
+        {"null", finds<&ZelUserDefault::findInt>},          {"nan", finds<&ZelUserDefault::findInt>},
+        {"object", finds<&ZelUserDefault::findBool>},       {"list", finds<&ZelUserDefault::findString>},
+        {"flag", finds<&ZelUserDefault::findVectorString>}, {"word", finds<&ZelUserDefault::findMapSS>},
+    };
+    for (const auto& [key, finds] : cases) {
+        EXPECT_FALSE(finds(key)) << key;
+        EXPECT_FALSE(finds(key)) << key;
+        EXPECT_TRUE(store().contains(key)) << key;
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(R"("word" holds "12abc")"), HasSubstr(R"("empty")"),
+                                        HasSubstr(R"("null" holds null)"), HasSubstr(R"("nan")"),
+                                        HasSubstr(R"("object" holds {})"), HasSubstr(R"("list")"),
+                                        HasSubstr(R"("flag" holds true, which cannot be read as a list)")));
 }
 
 TEST_F(SaveStore, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
@@ -75,6 +118,66 @@ TEST_F(SaveStore, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
             kept.push_back(*readFile(entry.path()));
     }
     EXPECT_THAT(kept, UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
+    store().saveInt("gold", 5000);
+    store().flush();
+    const std::string json = savedJson();
+    std::string changedByte = *readFile(savePath());
+    changedByte[0] = changedByte[0] == 'A' ? 'B' : 'A';
+    const auto enciphered = [](std::string_view text) { return rc4_base64_encrypt(saveKey(), text); };
+    const std::string damaged[] = {changedByte, enciphered("\xEF\xBB\xBF" + json),
+                                   enciphered(json.substr(0, json.size() - 1) + ",}"),
+                                   enciphered("/* by hand */" + json)};
+    for (const std::string& bytes : damaged) {
+        restart();
+        writeFile(savePath(), bytes);
+        heard.clear();
+        listen();
+        EXPECT_EQ(store().loadInt("gold"), 5000);
+        EXPECT_EQ(savedJson(), json);
+        EXPECT_EQ(readFile(savePath() + ".bac"), json);
+        ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
+        EXPECT_EQ(heard[0].folder, saveFolder());
+        ASSERT_THAT(heard[0].keptAs, ElementsAre(StartsWith("ZUD_Default.bin.damaged")));
+        EXPECT_EQ(readFile(saveFolder() + "/" + heard[0].keptAs[0]), bytes);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin")));
+        log.errors.clear();
+    }
+}
+
+TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) {
+    writeFile(savePath(), "not a save");
+    writeFile(savePath() + ".bac", R"({"gold":50)");
+    listen();
+    EXPECT_FALSE(store().contains("gold"));
+    EXPECT_EQ(savedJson(), R"({"time":1700000000})");
+    EXPECT_EQ(readFile(savePath() + ".damaged"), "not a save");
+    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
+    EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
+}
+
+TEST_F(SaveStore, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
+    listen();
+    store().saveString("longer than a full disk takes", std::string(200, 'x'));
+    for (int outage = 0; outage < 2; ++outage) {
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(store().flush());
+            EXPECT_FALSE(store().flush());
+        }
+        EXPECT_TRUE(store().flush());
+        EXPECT_TRUE(store().flush());
+    }
+    const auto notSaving =
+        AllOf(isKind(SaveNotice::Kind::NotSaving), Field(&SaveNotice::reason, "File too large"),
+              Field(&SaveNotice::folder, saveFolder()));
+    const auto savingAgain = isKind(SaveNotice::Kind::SavingAgain);
+    EXPECT_THAT(heard, ElementsAre(notSaving, savingAgain, notSaving, savingAgain));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("cannot write"), StartsWith("cannot write")));
 }
 
 TEST_F(SaveStore, AFullDiskKeepsTheOldFileAndIsReported) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "event/EventLayer.h"
+#include "widgets/PopUp.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void Flight::flyUntil(const std::function<bool()>& arrived) {
 void Flight::makeMove() {
     if (director().isChangingScene()) return;
     if (!director().overlay().children().empty()) {
-        driver.tryTap("message_ok");
+        driver.tryTap("message_ok") || driver.tryTap(kGotItButton);
     } else if (const EventLayer* event = Driver::frontEvent()) {
         lastEvent = event->eventID;
         if (screenName() == "EndLayer") ending = lastEvent;

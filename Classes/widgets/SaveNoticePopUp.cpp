@@ -1,0 +1,80 @@
+#include "widgets/SaveNoticePopUp.h"
+
+#include "core/Resources.h"
+#include "widgets/Labels.h"
+
+namespace {
+
+// On the tall panel. (The pop-up's own places are for the small one.)
+constexpr Point kNoticeHeading{272, 458};
+constexpr Size kHeadingBox{440, 60};
+constexpr float kHeadingSize = 38;
+constexpr Point kNoticeText{272, 290};
+constexpr Size kTextBox{440, 270};
+constexpr float kTextSize = 27;
+
+struct Wording {
+    std::string heading;
+    std::string text;
+};
+
+Wording wordingOf(const SaveNotice& notice) {
+    using Kind = SaveNotice::Kind;
+    const std::vector<std::string>& kept = notice.keptAs;
+    switch (notice.kind) {
+        case Kind::RestoredFromCopy:
+            return {"Save restored",
+                    fmt::format("Your save could not be read, so the game goes on from its copy. The damaged "
+                                "save is kept in {} as {}.",
+                                notice.folder, kept.at(0))};
+        case Kind::StartedAfresh:
+            if (kept.size() == 1) {
+                return {"Save lost",
+                        fmt::format("Your save could not be read, and it has no copy, so the game "
+                                    "starts anew. The damaged save is kept in {} as {}.",
+                                    notice.folder, kept.at(0))};
+            }
+            return {"Save lost",
+                    fmt::format("Neither your save nor its copy could be read, so the game starts "
+                                "anew. Both are kept in {} as {} and {}.",
+                                notice.folder, kept.at(0), kept.at(1))};
+        case Kind::NotSaving:
+            return {"Not saving", fmt::format("Your progress is not being kept: the game cannot write to {} "
+                                              "({}). You may play on, and you will be told when saving "
+                                              "works again.",
+                                              notice.folder, notice.reason)};
+        case Kind::SavingAgain:
+            return {"Saving again",
+                    fmt::format("The game can write to {} again, and keeps your progress.", notice.folder)};
+    }
+    return {};
+}
+
+}  // namespace
+
+SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice) : PopUp(kTallPanel, Priority::Notice) {
+    loadSharedSheets();  // It may come before the title, which loads them.
+    const Wording wording = wordingOf(notice);
+    panel->add(boldLabel(wording.heading, kHeadingSize, Colours::Orange, kHeadingBox, Align::Centre,
+                         VerticalAlign::Centre),
+               kNoticeHeading);
+    panel->add(
+        boldLabel(wording.text, kTextSize, Colours::Cream, kTextBox, Align::Centre, VerticalAlign::Centre),
+        kNoticeText);
+    addButton(kGotItButton, middleButton(), [this] { close(); });
+}
+
+void SaveNoticePopUp::show(const SaveNotice& notice) {
+    for (const auto& child : director().overlay().children()) {
+        if (auto* open = dynamic_cast<SaveNoticePopUp*>(child.get())) return open->waiting.push_back(notice);
+    }
+    director().overlay().add(make<SaveNoticePopUp>(notice));
+}
+
+void SaveNoticePopUp::close() {
+    remove();
+    if (waiting.empty()) return;
+    auto next = make<SaveNoticePopUp>(waiting.front());
+    next->waiting.assign(waiting.begin() + 1, waiting.end());
+    director().overlay().add(next);
+}
