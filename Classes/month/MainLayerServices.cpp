@@ -36,6 +36,10 @@ constexpr int kNoticeWaiting = 1;
 constexpr int kNoticeShown = 2;
 constexpr int kNoMoreLoginRewards = -2;
 constexpr float kBarSeconds = 0.2f;
+/// The doctor's choice stands over the child's chest, counted from the bottom as the child is, so that it
+/// never reaches the face on a tall window; centred on the child, it keeps clear of both panels' columns.
+constexpr Point kDoctorPlace{320, 436};
+constexpr Point kNoDoctorPlace{320, 340};
 
 constexpr char kTalkMonth[] = "talkMonth";
 constexpr char kTalkYear[] = "talkYear";
@@ -132,10 +136,9 @@ void MainLayer::onEventFin(ScriptedEvent& event) {
 void MainLayer::goToHospital() {
     hospitalMenu = add(make<Menu>());
     MenuItem* go = hospitalMenu->add(button(KaPoint::LP("button_hospa.png"), [this] { onHospital(true); }),
-                                     KaPoint::spIOS1(400, 436));
+                                     kDoctorPlace);
     go->add(digits(getHospitalMoney(), Digits::Gold, kRight), {350, 44});
-    hospitalMenu->add(button(KaPoint::LP("button_hospb.png"), [this] { onHospital(false); }),
-                      KaPoint::spIOS1(400, 340));
+    hospitalMenu->add(button(KaPoint::LP("button_hospb.png"), [this] { onHospital(false); }), kNoDoctorPlace);
 }
 
 int MainLayer::getHospitalMoney() const {

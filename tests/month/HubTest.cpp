@@ -1,8 +1,61 @@
 #include "avatar/PlayerSprite.h"
+#include "engine/sdl/BitmapFile.h"
 #include "event/EventLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
+
+constexpr const char* kPanelButtons[] = {
+    "button_main_menu1.png", "button_main_sound1.png", "button_main_251.png", "button_main_241.png",
+    "button_main_231.png",   "button_main_261.png",    "button_main_271.png"};
+
+/// Succeeds when what `node` paints keeps off the place of the child's face, from the brows to the chin.
+testing::AssertionResult keepsOffTheFace(const Node& node) {
+    for (const auto& piece : find<PlayerSprite>()->children()) {
+        if (piece->pictureName().find("emote_") == std::string::npos) continue;
+        const Rect face = piece->worldBox();
+        const Rect painted = paintedTreeBox(node);
+        if (!painted.intersects(face)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << node.pictureName() << " reaches " << painted.top()
+                                           << ", over the face, which ends at " << face.y;
+    }
+    return testing::AssertionFailure() << "the child shows no face";
+}
+
+/// Succeeds when the picture of `button` is plain under `label`: every column of it there is the same as the
+/// one under the label's right end, so no words or drawing of the picture lie beneath.
+testing::AssertionResult plainUnder(const Node& label, const Node& button) {
+    const Sprite* face = nullptr;
+    for (const auto& part : button.children()) {
+        if (part->pictureName() == button.pictureName()) face = dynamic_cast<const Sprite*>(part.get());
+    }
+    if (!face || !face->picture().image) return testing::AssertionFailure() << "the button shows no picture";
+    const Picture& picture = face->picture();
+    const Bitmap bitmap = loadBitmap(picture.image->path).value_or(Bitmap());
+    const Rect box = paintedBox(label);
+    const Point low = face->toLocal({box.x, box.y});
+    const Point high = face->toLocal({box.right(), box.top()});
+    const auto pixelX = [&](float x) {
+        return static_cast<int>(picture.area.x + x * picture.area.width / face->width());
+    };
+    const auto pixelY = [&](float y) {
+        return static_cast<int>(picture.area.y + (face->height() - y) * picture.area.height / face->height());
+    };
+    const int right = pixelX(high.x) - 1;
+    for (int x = pixelX(low.x); x < right; ++x) {
+        for (int y = pixelY(high.y); y < pixelY(low.y); ++y) {
+            const Colour here = bitmap.at(x, y);
+            const Colour plain = bitmap.at(right, y);
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+            if (!near(here.r, plain.r) || !near(here.g, plain.g) || !near(here.b, plain.b) ||
+                !near(here.a, plain.a))
+                return testing::AssertionFailure()
+                       << "\"" << label.pictureName() << "\" lies over a drawing at column "
+                       << x - picture.area.x << " of " << button.pictureName();
+        }
+    }
+    return testing::AssertionSuccess();
+}
 
 class Hub : public GameTest {
 protected:
@@ -13,6 +66,7 @@ protected:
 
     static Driver::ProfileEdit tired(const char* tiredness, int gold = 3000) {
         return [=](Player& profile) {
+            profile.DataDict.set(Attribute::Energy, "30.0");
             profile.DataDict.set(Attribute::Tired, tiredness);
             profile.gold = gold;
         };
@@ -174,6 +228,42 @@ TEST_F(Hub, APoppedBubblePaysOnce) {
     game.tap(*bubbles[0]);
     game.wait(2);
     EXPECT_TRUE(seesText("3005"));
+}
+
+TEST_F(Hub, TheDoctorsChoiceHidesNoFaceAndNoPanel) {
+    for (const Size window : {Size(640, 960), Size(640, 1136)}) {
+        DriverOptions options = game.options();
+        options.frameSize = window;
+        game.restartWith(options);
+        for (const auto& [sex, age] : {std::pair{kFemale, 12}, {kMale, 12}, {kFemale, 16}, {kMale, 15}}) {
+            const std::string where = fmt::format("{} at {} by {}", age, window.width, window.height);
+            const Driver::ProfileEdit ill = tired("1110");
+            arrive([&, sex = sex, age = age](Player& profile) {
+                ill(profile);
+                profile.childSex = sex;
+                profile.age = age;
+            });
+            game.skipEvents();
+            const std::vector<Node*> choice{&game.waitForButton("button_hospa.png"),
+                                            &game.waitForButton("button_hospb.png")};
+            for (const Node* button : choice) EXPECT_TRUE(keepsOffTheFace(*button)) << where;
+            std::vector<DigitLabel*> fees;
+            collect(*choice.front(), fees);
+            ASSERT_EQ(fees.size(), 1u) << where;
+            const DigitLabel* fee = fees.front();
+            ASSERT_EQ(fee->text(), "11100") << where;
+            EXPECT_TRUE(plainUnder(*fee, *choice.front())) << where;
+            for (const char* panel : {"button_main_setup1.png", "button_main_wardrobe1.png"}) {
+                game.tap(panel);
+                game.wait(1);
+                for (const char* picture : kPanelButtons) {
+                    for (const Node* shown : findPictures(picture)) {
+                        for (const Node* button : choice) EXPECT_TRUE(paintsApart(*shown, *button)) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Hub, OnePanelClosesTheOtherAndATouchBesideClosesBoth) {
