@@ -5,9 +5,31 @@
 
 namespace {
 
+constexpr const char* kBubbles[] = {"bg_bubble2.png", "bg_bubble3.png"};
 constexpr const char* kPanelButtons[] = {
     "button_main_menu1.png", "button_main_sound1.png", "button_main_251.png", "button_main_241.png",
     "button_main_231.png",   "button_main_261.png",    "button_main_271.png"};
+
+std::vector<Node*> openBubbles() {
+    std::vector<Node*> open;
+    for (const char* bubble : kBubbles) std::ranges::copy(findPictures(bubble), std::back_inserter(open));
+    return open;
+}
+
+/// The buttons that a tap would reach, but for the bubble's own.
+std::vector<MenuItem*> buttonsBesideTheBubble() {
+    std::vector<MenuItem*> buttons = reachableButtons();
+    std::erase_if(buttons, [](const MenuItem* item) {
+        return std::ranges::any_of(kBubbles, [&](const char* bubble) { return showsPicture(*item, bubble); });
+    });
+    return buttons;
+}
+
+std::vector<std::string> reachablePictures() {
+    std::vector<std::string> pictures;
+    for (const MenuItem* item : buttonsBesideTheBubble()) pictures.push_back(item->pictureName());
+    return pictures;
+}
 
 /// Succeeds when what `node` paints keeps off the place of the child's face, from the brows to the chin.
 testing::AssertionResult keepsOffTheFace(const Node& node) {
@@ -230,6 +252,48 @@ TEST_F(Hub, APoppedBubblePaysOnce) {
     EXPECT_TRUE(seesText("3005"));
 }
 
+TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
+    const auto openSettings = [this] { game.tap("button_main_setup1.png"); };
+    const auto openWardrobe = [this] { game.tap("button_main_wardrobe1.png"); };
+    const auto meetDoctor = [this] { game.skipEvents(); };
+    struct Case {
+        const char* name;
+        Driver::ProfileEdit arrival;
+        std::function<void()> beforeBubble, afterBubble;
+        const char* answer;  ///< What ends the choice, after which the bubble must come.
+    };
+    const Case cases[] = {
+        {"doctor", tired("37.900000"), meetDoctor, [] {}, "button_hospb.png"},
+        {"bubble, then doctor", tired("37.900000"), [] {}, meetDoctor, "button_hospa.png"},
+        {"settings", {}, openSettings, [] {}, nullptr},
+        {"bubble, then settings", {}, [] {}, openSettings, nullptr},
+        {"wardrobe", {}, openWardrobe, [] {}, nullptr},
+        {"bubble, then wardrobe", {}, [] {}, openWardrobe, nullptr},
+    };
+    for (const Case& test : cases) {
+        arrive(test.arrival);
+        test.beforeBubble();
+        game.wait(10);
+        test.afterBubble();
+        game.wait(1);
+        const int gold = player().gold;
+        const std::vector<std::string> before = reachablePictures();
+        for (const Node* bubble : openBubbles()) {
+            for (const MenuItem* button : buttonsBesideTheBubble())
+                EXPECT_TRUE(paintsApart(*bubble, *button)) << test.name;
+            game.tap(*bubble);
+            game.wait(2);
+            EXPECT_EQ(saved().loadInt("gold"), gold + 5) << test.name;
+            EXPECT_EQ(reachablePictures(), before) << test.name;
+        }
+        if (!test.answer) continue;
+        game.tap(test.answer);
+        game.skipEvents();
+        game.wait(1);
+        EXPECT_EQ(openBubbles().size(), 1u) << test.name;
+    }
+}
+
 TEST_F(Hub, TheDoctorsChoiceHidesNoFaceAndNoPanel) {
     for (const Size window : {Size(640, 960), Size(640, 1136)}) {
         DriverOptions options = game.options();
@@ -264,6 +328,28 @@ TEST_F(Hub, TheDoctorsChoiceHidesNoFaceAndNoPanel) {
             }
         }
     }
+}
+
+TEST_F(Hub, TheWardrobePanelThatReopensOverTheDoctorsChoiceTakesItsOwnTaps) {
+    arrive(tired("37.900000"));
+    game.skipEvents();
+    game.tap("button_main_wardrobe1.png");
+    game.tap("button_main_261.png");
+    game.waitForScreen("clothesLayer");
+    game.tap("btn_back.png");  // Which opens the panel again on the hub.
+    game.waitForScreen("MainLayer");
+    game.wait(1);
+    game.skipEvents();
+    game.waitForButton("button_hospb.png");
+    for (const char* shelf : {"button_main_251.png", "button_main_241.png", "button_main_231.png",
+                              "button_main_261.png", "button_main_271.png"}) {
+        EXPECT_TRUE(findButton(shelf)) << shelf << " lies over a button that takes its taps";
+    }
+    const std::vector<Node*> hats = findPictures("button_main_261.png");
+    ASSERT_EQ(hats.size(), 1u);
+    game.tap(*hats.front());
+    game.waitForScreen("clothesLayer");
+    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "37.900000");
 }
 
 TEST_F(Hub, OnePanelClosesTheOtherAndATouchBesideClosesBoth) {
