@@ -40,6 +40,9 @@ constexpr float kBarSeconds = 0.2f;
 /// never reaches the face on a tall window; centred on the child, it keeps clear of both panels' columns.
 constexpr Point kDoctorPlace{320, 436};
 constexpr Point kNoDoctorPlace{320, 340};
+/// The fee ends left of the coin on its button. The words leave room for five digits; a longer fee shrinks.
+constexpr Point kFeeEnd{350, 44};
+constexpr float kFeeRoom = 5 * Digits::Gold.cell.width;
 
 constexpr char kTalkMonth[] = "talkMonth";
 constexpr char kTalkYear[] = "talkYear";
@@ -137,7 +140,8 @@ void MainLayer::goToHospital() {
     hospitalMenu = add(make<Menu>());
     MenuItem* go = hospitalMenu->add(button(KaPoint::LP("button_hospa.png"), [this] { onHospital(true); }),
                                      kDoctorPlace);
-    go->add(digits(getHospitalMoney(), Digits::Gold, kRight), {350, 44});
+    Node* fee = go->add(digits(getHospitalMoney(), Digits::Gold, kRight), kFeeEnd);
+    if (fee->width() > kFeeRoom) fee->setScale(kFeeRoom / fee->width());
     hospitalMenu->add(button(KaPoint::LP("button_hospb.png"), [this] { onHospital(false); }), kNoDoctorPlace);
 }
 

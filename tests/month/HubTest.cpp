@@ -330,6 +330,17 @@ TEST_F(Hub, TheDoctorsChoiceHidesNoFaceAndNoPanel) {
     }
 }
 
+TEST_F(Hub, AFeeLongerThanItsRoomShrinksClearOfTheDoctorsName) {
+    arrive(tired("123456"));
+    game.skipEvents();
+    MenuItem& go = game.waitForButton("button_hospa.png");
+    std::vector<DigitLabel*> fees;
+    collect(go, fees);
+    ASSERT_EQ(fees.size(), 1u);
+    ASSERT_EQ(fees.front()->text(), "1234560");
+    EXPECT_TRUE(plainUnder(*fees.front(), go));
+}
+
 TEST_F(Hub, TheWardrobePanelThatReopensOverTheDoctorsChoiceTakesItsOwnTaps) {
     arrive(tired("37.900000"));
     game.skipEvents();
