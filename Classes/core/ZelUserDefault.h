@@ -57,7 +57,6 @@ public:
     // The same, with false, 0 or empty for nothing.
     bool loadBool(const std::string& key) const { return findBool(key).value_or(false); }
     int loadInt(const std::string& key) const { return findInt(key).value_or(0); }
-    std::int64_t loadInt64(const std::string& key) const { return findInt64(key).value_or(0); }
     std::string loadString(const std::string& key) const { return findString(key).value_or(""); }
     std::vector<std::string> loadVectorString(const std::string& key) const {
         return findVectorString(key).value_or(std::vector<std::string>());

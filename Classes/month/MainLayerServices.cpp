@@ -186,10 +186,9 @@ void MainLayer::functiongTalk() {
 
 void MainLayer::goDownBelow(const Ref<ScriptedEvent>& event) {
     const auto belowDownCallFo = [this, event] {
-        if (!event) return;
-        add(event, kSceneWithChild);
-        talkComing = false;
-        enableSideMenus(true);
+        // Even a talk that could not be made gives the side buttons back.
+        if (std::exchange(talkComing, false)) enableSideMenus(true);
+        if (event) add(event, kSceneWithChild);
     };
     bottomBar->run(sequence(moveTo(kBarSeconds, barPosition()), call(belowDownCallFo)));
 }
