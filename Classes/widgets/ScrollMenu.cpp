@@ -1,20 +1,19 @@
 #include "widgets/ScrollMenu.h"
 
-namespace {
-
-/// A finger that lifts this far from where it came down was dragging.
-constexpr float kDragDistance = 20;
-
-}  // namespace
-
 ScrollMenu::ScrollMenu(int priority) : Menu(priority) {
     setSwallowsTouches(false);
 }
 
+void ScrollMenu::onTouchMoved(const Touch& touch) {
+    touch.dragged ? letGo(touch) : Menu::onTouchMoved(touch);
+}
+
 void ScrollMenu::onTouchEnded(const Touch& touch) {
-    if (distance(touch.start, touch.location) < kDragDistance) {
-        Menu::onTouchEnded(touch);
-    } else {
-        Menu::onTouchCancelled(touch);
-    }
+    touch.dragged ? letGo(touch) : Menu::onTouchEnded(touch);
+}
+
+// Forgetting the button keeps it from being pressed again when the finger comes back over it.
+void ScrollMenu::letGo(const Touch& touch) {
+    Menu::onTouchCancelled(touch);
+    selectedItem = nullptr;
 }

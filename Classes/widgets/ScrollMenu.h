@@ -3,10 +3,15 @@
 #include "core/Prelude.h"
 
 /// The menu for buttons inside a scrolling list. It lets every touch pass on, and fires a button for a tap
-/// but never for a drag.
+/// but never for a drag, even one that comes back to the button.
 class ScrollMenu : public Menu {
 public:
     explicit ScrollMenu(int priority = kMenuPriority);
 
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+
+private:
+    /// Lets the button go for the rest of the touch.
+    void letGo(const Touch& touch);
 };

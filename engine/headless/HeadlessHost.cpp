@@ -54,15 +54,29 @@ void HeadlessHost::tap(Point point) {
     step();
 }
 
-void HeadlessHost::drag(Point from, Point to, float seconds) {
+void HeadlessHost::press(Point point) {
+    director_.input().touchBegan(finger_ = point);
+    step();
+}
+
+void HeadlessHost::move(Point to, float seconds) {
+    const Point from = finger_;
     const long moves = std::max(framesIn(seconds), 1L);
-    director_.input().touchBegan(from);
     for (long move = 1; move <= moves; ++move) {
-        director_.input().touchMoved(from + (to - from) * (static_cast<float>(move) / moves));
+        director_.input().touchMoved(finger_ = from + (to - from) * (static_cast<float>(move) / moves));
         step();
     }
-    director_.input().touchEnded(to);
+}
+
+void HeadlessHost::release() {
+    director_.input().touchEnded(finger_);
     step();
+}
+
+void HeadlessHost::drag(Point from, Point to, float seconds) {
+    director_.input().touchBegan(finger_ = from);
+    move(to, seconds);
+    release();
 }
 
 void HeadlessHost::pressKey(Key key) {

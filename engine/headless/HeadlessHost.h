@@ -41,6 +41,9 @@ struct HeadlessOptions {
 /// It holds the director; points are the window's, in design points.
 class HeadlessHost {
 public:
+    /// How long a `move` takes unless it is told.
+    static constexpr float kMoveSeconds = 0.1f;
+
     explicit HeadlessHost(const HeadlessOptions& options);
     ~HeadlessHost();
 
@@ -57,6 +60,12 @@ public:
     void tap(Point point);
     /// Moves the finger in equal steps, one a frame, and lifts it while it still moves.
     void drag(Point from, Point to, float seconds = 0.25f);
+    /// The finger comes down and stays there.
+    void press(Point point);
+    /// Moves the finger that is down in equal steps, one a frame.
+    void move(Point to, float seconds = kMoveSeconds);
+    /// Lifts the finger where it is.
+    void release();
     void pressKey(Key key);
     void back() { pressKey(Key::Back); }
     void type(std::string_view text);
@@ -75,6 +84,7 @@ private:
     std::unique_ptr<SoftwareScreen> screen_;
     std::function<void()> afterStep_;
     Director director_;
+    Point finger_;
 };
 
 }  // namespace engine

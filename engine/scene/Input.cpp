@@ -55,12 +55,12 @@ void Input::touchBegan(Point location) {
 }
 
 void Input::touchMoved(Point location) {
-    touch_.previous = std::exchange(touch_.location, location);
+    follow(location);
     tellClaimants(&Layer::onTouchMoved);
 }
 
 void Input::touchEnded(Point location) {
-    touch_.previous = std::exchange(touch_.location, location);
+    follow(location);
     tellClaimants(&Layer::onTouchEnded);
     claimants_.clear();
 }
@@ -68,6 +68,11 @@ void Input::touchEnded(Point location) {
 void Input::touchCancelled() {
     tellClaimants(&Layer::onTouchCancelled);
     claimants_.clear();
+}
+
+void Input::follow(Point location) {
+    touch_.previous = std::exchange(touch_.location, location);
+    touch_.dragged = touch_.dragged || distance(touch_.start, location) >= kDragDistance;
 }
 
 void Input::tellClaimants(void (Layer::*handler)(const Touch&)) {

@@ -36,6 +36,8 @@ private:
 
     void listenForTouches(Layer& layer, bool listens);
     void listenForBackKey(Layer& layer, bool listens);
+    /// The finger is now there.
+    void follow(Point location);
     void tellClaimants(void (Layer::*handler)(const Touch&));
     void pressBack();
 

@@ -4,11 +4,17 @@
 
 namespace engine {
 
+/// How far, in the window's points, a finger goes from where it came down before its touch is a drag: one
+/// that scrolls and presses no button.
+inline constexpr float kDragDistance = 7;
+
 /// The finger, in the window's points.
 struct Touch {
     Point location;
     Point previous;
     Point start;
+    /// Once the finger has been `kDragDistance` from the start, the touch stays a drag until it lifts.
+    bool dragged = false;
 };
 
 /// A window-sized node that can take touches and the back key. It is placed by its corner and scales about

@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kGlideTag = 0x5C20;
-/// A finger that has moved less than this many points is still tapping.
-constexpr float kDragThreshold = 7;
 /// How fast a coasting list loses speed, per second: within its range and beyond it.
 constexpr float kFriction = 3;
 constexpr float kFrictionPastEnd = 40;
@@ -75,11 +73,9 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    if (!isShown()) return;
+    if (!isShown() || !touch.dragged) return;
     const Point here = toLocal(touch.location);
-    const Point move = alongDirection(here - lastTouch_);
-    if (!dragging_ && move.length() < kDragThreshold) return;
-    lastTouch_ = here;
+    const Point move = alongDirection(here - std::exchange(lastTouch_, here));
     // The move that starts the drag shifts nothing, so that the content does not jump.
     if (!std::exchange(dragging_, true) || !contains(touch.location)) return;
     movedThisFrame_ += move;

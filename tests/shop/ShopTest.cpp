@@ -142,6 +142,20 @@ TEST_F(Shop, AnItemTakesTheLastCoinsAndChangesTheChild) {
                 IsSupersetOf({Pair("tired", "0.000000"), Pair("iq", "5.000000")}));
 }
 
+TEST_F(Shop, AFingerThatScrollsAwayAndComesBackBuysNothing) {
+    openWithOneItem(3700);
+    const Point buy = touchPoint(game.waitForButton(kBuy));
+    game.press(buy);
+    game.move(buy + Point(0, 110));
+    game.move(buy + Point(0, 6));
+    game.release();
+    game.wait(1);
+    EXPECT_FALSE(seesPicture("btn_confirm.png"));
+    EXPECT_EQ(player().gold, 3700);
+    game.tap(kBuy);
+    game.waitForButton("btn_confirm.png");
+}
+
 TEST_F(Shop, OneCoinShortLeadsToTheCoinPacks) {
     openWithOneItem(299);
     game.tap(kBuy);

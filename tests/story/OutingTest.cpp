@@ -107,7 +107,13 @@ TEST_F(Outing, ADragThatStartsOnAPlaceOnlyScrollsTheMap) {
     useOutingEvents();
     setOut([](Player& player) { player.twiceGame = 1; });
     playEvent();
-    const Point start = touchPoint(game.waitForButton("map_place_4.png"));
+    const auto place = [this] { return touchPoint(game.waitForButton("map_place_4.png")); };
+    Point start = place();
+    game.press(start);
+    game.move(start + Point(-110, 0));
+    game.move(start + Point(-6, 0));
+    game.release();
+    start = place();
     game.drag(start, {start.x - 300, start.y});
     game.wait(2);
     EXPECT_EQ(screenName(), "MapLayer");

@@ -11,24 +11,36 @@ namespace {
 /// A list that shows its top, with a button at the window's centre.
 class List : public WidgetTest {
 protected:
-    List() { addListButton(*list->content(), listButton(kPicture, note("buy")), {300, 700}); }
+    List() { addListButton(*list->content(), button, {300, 700}); }
 
+    Ref<MenuItem> button = listButton(kPicture, note("buy"));
     KaScrollview* list = scene().add(KaScrollview::createList({600, 600}, 1000), windowCentre());
     const Point start = windowCentre();
 };
 
 TEST_F(List, AButtonFiresForATapButNotForADrag) {
     const struct {
-        Point way;
+        const char* gesture;
+        std::vector<Point> path;  // From the start; the finger lifts at the last point.
         bool fires;
-    } cases[] = {{{0, 0}, true},   {{19, 0}, true},   {{0, 19}, true},
-                 {{20, 0}, false}, {{0, 100}, false}, {{0, -40}, false}};  // The last pulls past the top.
-    for (const auto& [way, fires] : cases) {
+    } cases[] = {
+        {"a tap", {}, true},
+        {"a jitter shorter than a scroll", {{3, 2}, {-2, 4}, {4, -3}, {0, 6}}, true},
+        {"a short move across", {{10, 0}}, false},
+        {"a short move along", {{0, 19}}, false},
+        {"away and back", {{0, 110}, {0, 6}}, false},
+        {"across and back", {{90, 0}, {-3, 3}}, false},
+        {"a pull past the top", {{0, -40}}, false},
+    };
+    for (const auto& [gesture, path, fires] : cases) {
         list->scrollTo(list->minOffset(), 0.1f);
         game.wait(0.2f);
         fired.clear();
-        game.drag(start, start + way);
-        EXPECT_EQ(!fired.empty(), fires) << way.x << ' ' << way.y;
+        game.press(start);
+        for (const Point way : path) game.move(start + way);
+        game.release();
+        EXPECT_EQ(!fired.empty(), fires) << gesture;
+        EXPECT_FALSE(button->isSelected());
     }
 }
 
@@ -89,6 +101,19 @@ TEST_F(Pages, CountFromTheTopWhenVertical) {
     game.tap(windowCentre());
     pull({0, 100});
     EXPECT_THAT(fired, ElementsAre("tapped 0", "reached 1"));
+}
+
+TEST_F(Pages, ADragTapsNoPageEvenOnOneThatCannotTurn) {
+    view->remove();
+    auto* single = scene().add(QMVPageScrollView::createGameScrollView({512, 400}, 1), windowCentre());
+    single->content()->setSize({512, 400});
+    single->pageDelegate = this;
+    game.press(windowCentre());
+    game.move(windowCentre() + Point(100, 0));
+    game.move(windowCentre() + Point(3, 0));
+    game.release();
+    game.tap(windowCentre());
+    EXPECT_THAT(fired, ElementsAre("tapped 0"));
 }
 
 }  // namespace

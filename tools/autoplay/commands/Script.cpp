@@ -53,6 +53,9 @@ void list(Driver&, Words&) {
 const std::map<std::string, void (*)(Driver&, Words&)> kSteps = {
     {"tap", tap},
     {"drag", drag},
+    {"press", [](Driver& driver, Words& words) { driver.press(nextPoint(words)); }},
+    {"move", [](Driver& driver, Words& words) { driver.move(nextPoint(words)); }},
+    {"release", [](Driver& driver, Words&) { driver.release(); }},
     {"list", list},
     {"back", [](Driver& driver, Words&) { driver.back(); }},
     {"type", [](Driver& driver, Words& words) { driver.type(rest(words)); }},

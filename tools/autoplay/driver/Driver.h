@@ -72,6 +72,9 @@ public:
     /// Taps the button if it can be reached now.
     bool tryTap(std::string_view picture, int nth = 0);
     void drag(Point from, Point to, float seconds = 0.25f) { host().drag(from, to, seconds); }
+    void press(Point point) { host().press(point); }
+    void move(Point to) { host().move(to); }
+    void release() { host().release(); }
     void back() { host().back(); }
     void type(std::string_view text) { host().type(text); }
 
