@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kYellow[] = "explore_bg_4.png";
 constexpr char kRed[] = "explore_bg_5.png";
+/// The tap of a player who does not watch the sword lands anywhere on its sweep.
+constexpr int kUntimedCentiseconds = 300;
 
 class BattleTest : public WeekGameTest {
 protected:
@@ -22,21 +24,52 @@ protected:
         useTable("ios_en/csv/monster.csv", lines);
     }
 
-    /// Opens the battle for a child with attack 10, defence 2 and 50 health who has had the tutorial.
-    void startBattle() {
-        beginGame([](Player& profile) {
+    /// Opens the battle for a child who has had the tutorial; by default with attack 10, defence 2 and 50
+    /// health.
+    void startBattle(TextDict figures = {{"force", "30"}, {"magic", "20"}, {"iq", "20"}, {"energy", "50"}}) {
+        beginGame([&](Player& profile) {
             profile.adventureGuide = 1;
-            profile.DataDict = {{"force", "30"}, {"magic", "20"}, {"iq", "20"}, {"energy", "50"}};
+            profile.DataDict = figures;
         });
         show(playMonsterScene::scene());
+        startFrame = game.frames();
+    }
+
+    float secondsOfPlay() const {
+        return static_cast<float>(game.frames() - startFrame) * director().frameInterval();
+    }
+
+    /// Taps once on each turn, wherever the sword is, and on each kill, until the battle ends or has taken
+    /// a little longer than any hunt may.
+    void tapAtAnyMoment() {
+        while (!Driver::frontEvent() && secondsOfPlay() < Battle::kHuntSeconds + 10) {
+            if (isSwordSweeping()) {
+                game.wait(static_cast<float>(game.dice.below(kUntimedCentiseconds)) / 100);
+                game.tap(windowCentre());
+            } else if (seesPicture("explore_pop_title.png")) {
+                game.tap(windowCentre());
+            } else {
+                game.step();
+            }
+        }
     }
 
     void fightToTheEnd() { Flight(game).flyUntil(Driver::frontEvent); }
+
+    /// A lost battle shows its pop-up, counts the kills, pays for them, and goes back to the month.
+    void expectLost(const std::vector<std::string>& kills, int coins) {
+        EXPECT_TRUE(seesText("You have failed"));
+        EXPECT_THAT(saved().loadVectorString("monsterGetNum"), testing::ElementsAreArray(kills));
+        expectWeekPaid(coins);
+        expectReturnAfter(6);
+    }
 
     Battle battleAgainst(const std::string& row) {
         useMonsters({row});
         return {{.attack = 10, .defence = 2, .maxHealth = 50}, manager().monsterRows};
     }
+
+    long startFrame = 0;
 };
 
 }  // namespace
@@ -137,11 +170,7 @@ TEST_F(BattleTest, ALostBattlePaysForTheMonstersBeaten) {
     useMonsters({"5;1;40;0;1;1;6", "5;1;25;0;1;1;6", "999;27;500;0;1;1;6"});
     startBattle();
     fightToTheEnd();
-    EXPECT_TRUE(seesText("You have failed"));
-    EXPECT_THAT(saved().loadVectorString("monsterGetNum"),
-                ElementsAre("1", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
-    expectWeekPaid(65);
-    expectReturnAfter(6);
+    expectLost({"1", "1", "0", "0", "0", "0", "0", "0", "0", "0"}, 65);
 }
 
 TEST_F(BattleTest, AStalemateEndsAsLostAndPaysThePurse) {
@@ -150,6 +179,35 @@ TEST_F(BattleTest, AStalemateEndsAsLostAndPaysThePurse) {
     fightToTheEnd();
     EXPECT_TRUE(seesText("You have failed"));
     expectWeekPaid(40);
+}
+
+TEST_F(BattleTest, AHuntThatRunsOutOfTimeIsLostAndPaysTheMonstersBeaten) {
+    // Only a critical blow gets through the second monster's defence, and it cannot hurt the child.
+    useMonsters({"12;5;35;0;3;1;6", "120;28;30;16;2;2;5", "5;1;25;0;1;1;6"});
+    startBattle({{"force", "0"}, {"magic", "45"}, {"iq", "320"}, {"energy", "100"}});
+    tapAtAnyMoment();
+    ASSERT_TRUE(Driver::frontEvent()) << "still hunting after " << secondsOfPlay() << " s";
+    EXPECT_LE(secondsOfPlay(), Battle::kHuntSeconds);
+    expectLost({"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 35);
+}
+
+TEST_F(BattleTest, AMonsterBeatenAsTheTimeRunsOutIsPaidFor) {
+    useMonsters({"5;1;40;0;1;1;6", "5;1;25;0;1;1;6"});
+    startBattle();
+    strikeOver(game, kRed);
+    game.waitUntil([] { return seesText("coins"); }, "the monster's pay");
+    game.wait(Battle::kHuntSeconds);
+    EXPECT_TRUE(seesText("You have failed"));
+    EXPECT_FALSE(seesText("coins"));
+    expectWeekPaid(40);
+}
+
+TEST_F(BattleTest, AStrongChildWinsTheWholeHuntInTime) {
+    startBattle({{"force", "400"}, {"magic", "300"}, {"iq", "2000"}, {"energy", "900"}});
+    fightToTheEnd();
+    EXPECT_TRUE(seesText("Stage Clear"));
+    EXPECT_LT(secondsOfPlay(), Battle::kHuntSeconds);
+    EXPECT_THAT(saved().loadVectorString("monsterGetNum"), testing::Each("1"));
 }
 
 TEST_F(BattleTest, WithAnUnusableTableTheWeekPassesUnpaid) {

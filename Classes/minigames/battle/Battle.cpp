@@ -41,13 +41,19 @@ bool Battle::isStalemate() const {
         monster.redLeft < kYellowRight && monster.redLeft + monster.redWidth > kYellowLeft;
     const int bestPower = powerOf(redInReach ? AttackTypes::Critical : AttackTypes::Normal);
     const bool childCanHurt = bestPower != 0 && hurts(bestPower, monster);
-    return monster.health > 0 && !childCanHurt && !hurts(monster.attack, child);
+    return !isMonsterBeaten() && !childCanHurt && !hurts(monster.attack, child);
 }
 
 void Battle::collect(TextList& kills) {
     purse = saturatingAdd(purse, monster.coins);
     if (std::ssize(kills) < monsterNum) kills.resize(rows.size(), "0");
     kills[monsterNum - 1] = std::to_string(saturatingAdd(kills.integer(monsterNum - 1), 1));
+}
+
+bool Battle::stopInTime(TextList& kills) {
+    if (!isMonsterBeaten()) return false;
+    collect(kills);
+    return isLastMonster();
 }
 
 void Battle::nextMonster() {

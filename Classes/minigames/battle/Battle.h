@@ -17,6 +17,9 @@ public:
     /// The stretch of the strip, in points, in which the sword hits.
     static constexpr float kYellowLeft = 160;
     static constexpr float kYellowRight = 480;
+    /// The longest a hunt lasts, in seconds of play. A child strong enough to beat every monster with
+    /// timed blows does it well within this.
+    static constexpr float kHuntSeconds = 180;
 
     /// `rows` must have passed `checkMonsterTable`.
     Battle(const Fighter& child, Table rows);
@@ -30,6 +33,9 @@ public:
 
     /// Puts the beaten monster's coins into the purse and counts the win in `kills`, which grows if need be.
     void collect(TextList& kills);
+    /// Ends a hunt whose time is up: a monster already beaten is still collected. Whether that won it.
+    bool stopInTime(TextList& kills);
+    bool isMonsterBeaten() const { return monster.health < 1; }
     int monsterCount() const { return static_cast<int>(rows.size()); }
     bool isLastMonster() const { return monsterNum == monsterCount(); }
     void nextMonster();

@@ -71,6 +71,7 @@ bool playMonsterScene::init() {
     addMonster();
     addChildPanel();
     intsetData();
+    if (player->adventureGuide == 1) startHuntClock();
 
     playMusic(Music::Battle);
     monsterPicture->run(sequence(wait(0.5f), fadeIn(0.4f), call([this] { slidePanelsIn(); })));
@@ -172,6 +173,7 @@ void playMonsterScene::nextGuide() {
         guidePanel->remove();
         player->adventureGuide = 1;
         player->saveProfile();
+        startHuntClock();
         roundSelfAction();
         return;
     }
@@ -186,6 +188,26 @@ void playMonsterScene::guideCallback() {
     guideWaiting = true;
 }
 
+// The time of the fight.
+
+void playMonsterScene::startHuntClock() {
+    huntClock = after(Battle::kHuntSeconds, [this] { timeUp(); });
+}
+
+void playMonsterScene::timeUp() {
+    attackButton->setEnabled(false);
+    sword->stopActions();
+    if (killPopUp) std::exchange(killPopUp, nullptr)->remove();
+    const bool won = battle->stopInTime(player->monsterGetNum);
+    getOverCallback(won ? DieTypes::Won : DieTypes::ChildLost);
+}
+
+Action playMonsterScene::onward(std::function<void()> step) {
+    return call([this, step = std::move(step)] {
+        if (!huntOver) step();
+    });
+}
+
 // The child's turn.
 
 void playMonsterScene::announce(const std::string& picture, float pause, std::function<void()> then) {
@@ -195,7 +217,7 @@ void playMonsterScene::announce(const std::string& picture, float pause, std::fu
     banner->setPosition(beyondRight(*banner, centre.y));
     banner->run(sequence(moveTo(0.2f, centre, Ease::BounceOut), wait(1),
                          moveTo(0.2f, beyondLeft(*banner, centre.y), Ease::BounceIn), wait(pause),
-                         call(std::move(then)), removeSelf()));
+                         onward(std::move(then)), removeSelf()));
 }
 
 void playMonsterScene::roundSelfAction() {
@@ -228,7 +250,7 @@ void playMonsterScene::menuCloseCallback() {
 }
 
 void playMonsterScene::attackMonsterAction(const Strike& strike) {
-    Action goOn = sequence(call([this] { monsterMoveCallback(); }), removeSelf());
+    Action goOn = sequence(onward([this] { monsterMoveCallback(); }), removeSelf());
     if (strike.type == AttackTypes::Miss) {
         logDebug("MISS");
         add(Sprite::named("explore_img_3.png"), KaPoint::spIOS1(320, 490), kMarkZ)
@@ -245,7 +267,7 @@ void playMonsterScene::attackMonsterAction(const Strike& strike) {
 }
 
 void playMonsterScene::monsterMoveCallback() {
-    if (battle->monster.health < 1) {
+    if (battle->isMonsterBeaten()) {
         showDie();
     } else {
         monsterGauge->showFigures(battle->monster);
@@ -276,7 +298,7 @@ void playMonsterScene::attacPlayAction() {
     childGauge->bar->setVisible(false);
     childHitBar->setVisible(true);
     childHitBar->run(sequence(fillTo(0.3f, static_cast<float>(child.healthPercent())),
-                              call([this] { attacPlayCallback(); })));
+                              onward([this] { attacPlayCallback(); })));
 }
 
 void playMonsterScene::attacPlayCallback() {
@@ -298,7 +320,7 @@ void playMonsterScene::showDie() {
     monsterPicture->setOpacity(0);
     add(Sprite::named("monster_03.png"), monsterPicture->position(), kFlashZ)
         ->run(sequence(wait(0.5f), together(fadeOut(1), moveBy(1, KaPoint::spIOS1(0, 900))), wait(0.8f),
-                       call([this] { jsShow(); }), removeSelf()));
+                       onward([this] { jsShow(); }), removeSelf()));
     monsterPanel->run(moveBy(0.3f, {-windowCentre().x - monsterPanel->width(), 0}));
 }
 
@@ -330,7 +352,7 @@ void playMonsterScene::dieMoveMonBgAciton() {
     monsterPicture->run(sequence(wait(0.8f), fadeIn(0.3f)));
     monsterPanel->setPosition(beyondRight(*monsterPanel, monsterPanelPlace().y));
     monsterPanel->run(
-        sequence(moveTo(0.5f, monsterPanelPlace(), Ease::BounceOut), call([this] { roundSelfAction(); })));
+        sequence(moveTo(0.5f, monsterPanelPlace(), Ease::BounceOut), onward([this] { roundSelfAction(); })));
 }
 
 // The end.
@@ -341,6 +363,8 @@ Sprite* playMonsterScene::addNotice() {
 
 void playMonsterScene::getOverCallback(DieTypes result) {
     const bool won = result == DieTypes::Won;
+    huntOver = true;
+    huntClock.cancel();
     setTouchEnabled(false);
     gameManager->audio->stopMusic();
     playEffect(won ? Effect::Fanfare : Effect::Flip);

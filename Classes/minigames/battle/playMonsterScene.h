@@ -42,6 +42,13 @@ private:
     /// Shows the tutorial's next text, once its panel is back.
     void guideCallback();
 
+    /// Gives the fight its time, from now on.
+    void startHuntClock();
+    /// Ends the fight as lost when its time is up, unless it has just been won.
+    void timeUp();
+    /// An action that takes the fight a step on, unless it has ended meanwhile.
+    Action onward(std::function<void()> step);
+
     /// Sends a banner across the screen, and calls back `pause` seconds after it has gone.
     void announce(const std::string& picture, float pause, std::function<void()> then);
     /// The child's turn.
@@ -77,6 +84,8 @@ private:
 
     SheetHolder sheet{"textures/play_monster.plist"};
     std::optional<Battle> battle;
+    Timer huntClock;
+    bool huntOver = false;
 
     MenuItem* attackButton = nullptr;  ///< The yellow zone; enabled only while the sword sweeps.
     Sprite* redZone = nullptr;
