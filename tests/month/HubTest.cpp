@@ -252,6 +252,28 @@ TEST_F(Hub, APoppedBubblePaysOnce) {
     EXPECT_TRUE(seesText("3005"));
 }
 
+TEST_F(Hub, TheBubblesCoinsAreSavedAtTheTapHoweverSoonTheHubIsLeft) {
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"plan", [this] { game.tap("button_main_plan1.png"); }},
+        {"status", [this] { game.tap("button_main_stat1.png"); }},
+        {"back key", [this] { game.back(); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        arrive();
+        game.wait(10);
+        const std::vector<Node*> bubbles = openBubbles();
+        ASSERT_EQ(bubbles.size(), 1u) << name;
+        const int gold = player().gold;
+        game.tap(*bubbles.front());
+        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+        leave();
+        game.wait(2);
+        EXPECT_NE(screenName(), "MainLayer") << name;
+        EXPECT_EQ(player().gold, gold + 5) << name;
+        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+    }
+}
+
 TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
     const auto openSettings = [this] { game.tap("button_main_setup1.png"); };
     const auto openWardrobe = [this] { game.tap("button_main_wardrobe1.png"); };
