@@ -170,27 +170,36 @@ bool MainLayer::hasTalkedThisMonth() const {
 void MainLayer::functiongTalk() {
     click();
     buttonsMenuMoveOut();
-    // The other side buttons wait until the talk is on stage and takes the touches.
-    enableSideMenus(false);
-    talkComing = true;
+    holdForTalk(true);
     const bool early = player->years == 1 || player->years == 2;
     const int talk =
         (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
-    if (player->eventArray.addOnce(talk)) gameManager->missionReady = missionLayer->DetectionMisson();
     goDownBelow(Screens::makeEvent(talk, avatar));
-    player->otherDict.set(kTalkMonth, player->months);
-    player->otherDict.set(kTalkYear, player->years);
-    player->saveProfile();
     talkMenu->remove();
 }
 
-void MainLayer::goDownBelow(const Ref<ScriptedEvent>& event) {
-    const auto belowDownCallFo = [this, event] {
-        // Even a talk that could not be made gives the side buttons back.
-        if (std::exchange(talkComing, false)) enableSideMenus(true);
-        if (event) add(event, kSceneWithChild);
+void MainLayer::holdForTalk(bool holds) {
+    talkComing = holds;
+    enableSideMenus(!holds);
+    GameManager::toggleMenuTouchFrom(*goldBar, !holds);
+}
+
+void MainLayer::goDownBelow(const Ref<ScriptedEvent>& talk) {
+    const auto belowDownCallFo = [this, talk] {
+        // Even a talk that could not be made gives the buttons back.
+        if (talkComing) holdForTalk(false);
+        if (talk) playTalk(talk);
     };
     bottomBar->run(sequence(moveTo(kBarSeconds, barPosition()), call(belowDownCallFo)));
+}
+
+void MainLayer::playTalk(const Ref<ScriptedEvent>& talk) {
+    add(talk, kSceneWithChild);
+    if (player->eventArray.addOnce(talk->eventID))
+        gameManager->missionReady = missionLayer->DetectionMisson();
+    player->otherDict.set(kTalkMonth, player->months);
+    player->otherDict.set(kTalkYear, player->years);
+    player->saveProfile();
 }
 
 void MainLayer::onRestCallBack() {

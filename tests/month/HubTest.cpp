@@ -187,6 +187,30 @@ TEST_F(Hub, TheSideButtonsWaitWhileTheTalkComesOnStage) {
     }
 }
 
+TEST_F(Hub, TheTalkIsUsedUpOnlyWhenItPlaysAndNothingLeavesTheHubMeanwhile) {
+    Point purse;
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"purse", [&] { game.tap(purse); }},
+        {"back key", [this] { game.back(); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        arrive();
+        purse = touchPoint(game.waitForButton("img_main_money.png"));
+        game.tap("button_main_talk1.png");
+        EXPECT_FALSE(saved().loadMapSS("otherDict").contains("talkMonth")) << name;
+        leave();
+        game.wait(0.3f);
+        EXPECT_EQ(screenName(), "MainLayer") << name;
+        ASSERT_TRUE(Driver::frontEvent()) << name;
+        EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
+        EXPECT_EQ(saved().loadMapSS("otherDict")["talkMonth"], std::to_string(player().months)) << name;
+        game.skipEvents();
+        leave();  // Once the talk plays, the way out is open again.
+        game.wait(0.5f);
+        EXPECT_NE(screenName(), "MainLayer") << name;
+    }
+}
+
 TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
     const std::tuple<const char*, int, const char*, int, bool> cases[] = {
         {"button_hospa.png", 570, "26", 0, false},
