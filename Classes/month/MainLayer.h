@@ -80,6 +80,8 @@ private:
     /// Does the first thing that is due: a celebration, the ending, the December game, growing up, a notice,
     /// illness.
     void checkcomeEvent();
+    /// Plays the scene of illness or weariness once an arrival, and offers the doctor to an ill child until
+    /// answered.
     void checkIll();
     /// Starts the June game, once a year.
     void checkIsSomething();
@@ -89,6 +91,8 @@ private:
     bool openLoginWindowIfFree();
     /// Whether an event plays on the hub or is on its way, or the notice or the doctor's choice is open.
     bool isBusy() const;
+    /// What this month's arrival has done so far.
+    HubArrival& arrival();
 
     // Services.
     void goToHospital();

@@ -95,7 +95,17 @@ void MainLayer::checkcomeEvent() {
 void MainLayer::checkIll() {
     const int spare =
         saturatingSubtract(player->attribute(Attribute::Energy), player->attribute(Attribute::Tired));
-    if (spare != 0 && spare < kWearyMargin) playEvent(spare < 0 ? Event::Ill : Event::Weary, kArrivalEvent);
+    if (spare == 0 || spare >= kWearyMargin) return;
+    const HubArrival& done = arrival();
+    if (!done.healthPlayed) return playEvent(spare < 0 ? Event::Ill : Event::Weary, kArrivalEvent);
+    if (spare < 0 && !done.doctorAnswered) goToHospital();
+}
+
+HubArrival& MainLayer::arrival() {
+    HubArrival& arrival = gameManager->hubArrival;
+    const int month = saturatingAdd(saturatingMultiply(player->years, kMonthsPerYear), player->months);
+    if (arrival.month != month) arrival = {.month = month};
+    return arrival;
 }
 
 void MainLayer::checkIsSomething() {
@@ -131,6 +141,7 @@ bool MainLayer::isBusy() const {
 }
 
 void MainLayer::onEventFin(ScriptedEvent& event) {
+    if (event.eventID == Event::Ill || event.eventID == Event::Weary) arrival().healthPlayed = true;
     if (event.eventID == Event::Ill) goToHospital();
     goDownBelow();
     buttonsMenuMoveIn();
@@ -152,6 +163,7 @@ int MainLayer::getHospitalMoney() const {
 void MainLayer::onHospital(bool goes) {
     click();
     hospitalMenu->remove();
+    arrival().doctorAnswered = true;
     const auto play = [this](int event) { gameManager->addEvent(*this, event, avatar, kSceneWithChild); };
     const int fee = getHospitalMoney();
     if (!goes) return play(Event::Untreated);

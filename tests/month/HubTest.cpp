@@ -140,6 +140,8 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         {[](Player& profile) { profile.age = 14; }, "29", nullptr},
         {[](Player& profile) { profile.months = 2; }, "511", nullptr},  // A feast day, which comes once.
         {tired("57.9"), "25", "button_hospa.png"},
+        {tired("57.9"), "25", "button_hospb.png"},  // Still ill, and neither scene nor choice comes again.
+        {tired("25"), "24", nullptr},
         {[](Player& profile) { profile.yueGift = 1; }, "MainLayer", "button_gotit.png"},
     };
     for (const Case& test : cases) {
@@ -158,6 +160,7 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         game.waitForScreen("MainLayer");
         game.wait(0.5f);
         EXPECT_EQ(whatHappens(), "MainLayer") << test.happens;
+        EXPECT_FALSE(seesPicture("button_hospb.png")) << test.happens;
         EXPECT_EQ(saved().loadInt("DayRewardTime"), today) << test.happens;
     }
 
@@ -209,6 +212,34 @@ TEST_F(Hub, TheTalkIsUsedUpOnlyWhenItPlaysAndNothingLeavesTheHubMeanwhile) {
         game.wait(0.5f);
         EXPECT_NE(screenName(), "MainLayer") << name;
     }
+}
+
+TEST_F(Hub, TheIllnessPlaysOnceAnArrivalAndTheDoctorWaitsForAnAnswer) {
+    const auto visitStatus = [this] {
+        game.tap("button_main_stat1.png");
+        game.tap("button_close.png");
+        game.waitForScreen("MainLayer");
+        game.wait(0.5f);
+    };
+    arrive(tired("57.9"));
+    EXPECT_EQ(whatHappens(), "25");
+    game.skipEvents();
+    game.waitForButton("button_hospb.png");
+    visitStatus();
+    EXPECT_EQ(whatHappens(), "MainLayer");
+    game.tap("button_hospb.png");
+    EXPECT_EQ(whatHappens(), "27");
+    game.skipEvents();
+    visitStatus();
+    EXPECT_EQ(whatHappens(), "MainLayer");
+    EXPECT_FALSE(seesPicture("button_hospb.png"));
+
+    // The title ends the arrival: the game continued arrives anew.
+    game.back();
+    game.tap("button_continue.png");
+    game.waitForScreen("MainLayer");
+    game.wait(0.5f);
+    EXPECT_EQ(whatHappens(), "25");
 }
 
 TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
