@@ -18,6 +18,15 @@
 
 class PlayerSprite;
 
+/// How far the hub's arrival in a month has come with the child's health. Whatever the hub opens, it comes
+/// back to the same arrival, in which neither the scene of illness or weariness nor the doctor's choice comes
+/// twice; the next month, or the title, begins another.
+struct HubArrival {
+    int month = 0;                ///< Which month of the game it belongs to; 0 for none.
+    bool healthPlayed = false;    ///< The scene of illness or weariness has played to its end.
+    bool doctorAnswered = false;  ///< The doctor's choice has been answered.
+};
+
 /// The one game-state object: it owns the profile, the bridge and the sound player, holds the tables and
 /// whatever must outlive a scene, and applies the rules that several screens need.
 class GameManager {
@@ -112,6 +121,7 @@ public:
     bool hubSlideIn = false;           ///< The hub's buttons slide in at its next entry.
     bool backFromWardrobe = false;     ///< The hub's bottom bar slides in at its next entry.
     float avatarScale = 1;             ///< The avatar's scale on leaving the hub for the wardrobe.
+    HubArrival hubArrival;             ///< The title clears it, so that a continued game arrives anew.
     bool tablesLoaded = false;         ///< The title's continue button has loaded the child's tables.
     int monthGameGold = 0;             ///< Coins won in this month's mini-game weeks.
     std::int64_t serverDayStart = -1;  ///< When today began by the server's clock; -1 until it has answered.

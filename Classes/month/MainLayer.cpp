@@ -195,7 +195,7 @@ bool MainLayer::onTouchBegan(const Touch&) {
 }
 
 void MainLayer::keyBackClicked() {
-    if (gameManager->screenId == ScreenId::Hub) onHome();
+    if (gameManager->screenId == ScreenId::Hub && !talkComing) onHome();
 }
 
 void MainLayer::functionState() {

@@ -80,6 +80,8 @@ private:
     /// Does the first thing that is due: a celebration, the ending, the December game, growing up, a notice,
     /// illness.
     void checkcomeEvent();
+    /// Plays the scene of illness or weariness once an arrival, and offers the doctor to an ill child until
+    /// answered.
     void checkIll();
     /// Starts the June game, once a year.
     void checkIsSomething();
@@ -89,16 +91,23 @@ private:
     bool openLoginWindowIfFree();
     /// Whether an event plays on the hub or is on its way, or the notice or the doctor's choice is open.
     bool isBusy() const;
+    /// What this month's arrival has done so far.
+    HubArrival& arrival();
 
     // Services.
     void goToHospital();
     int getHospitalMoney() const;
     void onHospital(bool goes);
     bool hasTalkedThisMonth() const;
-    /// The talk of the month.
+    /// The talk of the month, which comes on stage once the bottom bar is down.
     void functiongTalk();
-    /// Brings the bottom bar to its place, and then puts the event on stage if there is one.
-    void goDownBelow(const Ref<ScriptedEvent>& event = nullptr);
+    /// While the talk is on its way, the side buttons and the purse wait, and the back key does nothing: the
+    /// talk is used up only when it plays, and nothing else may leave the hub before.
+    void holdForTalk(bool holds);
+    /// Brings the bottom bar to its place, and then puts the talk on stage if there is one.
+    void goDownBelow(const Ref<ScriptedEvent>& talk = nullptr);
+    /// Puts the talk on stage and uses up the month's talk.
+    void playTalk(const Ref<ScriptedEvent>& talk);
     void onRestCallBack();
     /// A rewarded video has ended: the child is less tired.
     void showTVOver();

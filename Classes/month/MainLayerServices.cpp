@@ -95,7 +95,17 @@ void MainLayer::checkcomeEvent() {
 void MainLayer::checkIll() {
     const int spare =
         saturatingSubtract(player->attribute(Attribute::Energy), player->attribute(Attribute::Tired));
-    if (spare != 0 && spare < kWearyMargin) playEvent(spare < 0 ? Event::Ill : Event::Weary, kArrivalEvent);
+    if (spare == 0 || spare >= kWearyMargin) return;
+    const HubArrival& done = arrival();
+    if (!done.healthPlayed) return playEvent(spare < 0 ? Event::Ill : Event::Weary, kArrivalEvent);
+    if (spare < 0 && !done.doctorAnswered) goToHospital();
+}
+
+HubArrival& MainLayer::arrival() {
+    HubArrival& arrival = gameManager->hubArrival;
+    const int month = saturatingAdd(saturatingMultiply(player->years, kMonthsPerYear), player->months);
+    if (arrival.month != month) arrival = {.month = month};
+    return arrival;
 }
 
 void MainLayer::checkIsSomething() {
@@ -131,6 +141,7 @@ bool MainLayer::isBusy() const {
 }
 
 void MainLayer::onEventFin(ScriptedEvent& event) {
+    if (event.eventID == Event::Ill || event.eventID == Event::Weary) arrival().healthPlayed = true;
     if (event.eventID == Event::Ill) goToHospital();
     goDownBelow();
     buttonsMenuMoveIn();
@@ -152,6 +163,7 @@ int MainLayer::getHospitalMoney() const {
 void MainLayer::onHospital(bool goes) {
     click();
     hospitalMenu->remove();
+    arrival().doctorAnswered = true;
     const auto play = [this](int event) { gameManager->addEvent(*this, event, avatar, kSceneWithChild); };
     const int fee = getHospitalMoney();
     if (!goes) return play(Event::Untreated);
@@ -170,27 +182,36 @@ bool MainLayer::hasTalkedThisMonth() const {
 void MainLayer::functiongTalk() {
     click();
     buttonsMenuMoveOut();
-    // The other side buttons wait until the talk is on stage and takes the touches.
-    enableSideMenus(false);
-    talkComing = true;
+    holdForTalk(true);
     const bool early = player->years == 1 || player->years == 2;
     const int talk =
         (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
-    if (player->eventArray.addOnce(talk)) gameManager->missionReady = missionLayer->DetectionMisson();
     goDownBelow(Screens::makeEvent(talk, avatar));
-    player->otherDict.set(kTalkMonth, player->months);
-    player->otherDict.set(kTalkYear, player->years);
-    player->saveProfile();
     talkMenu->remove();
 }
 
-void MainLayer::goDownBelow(const Ref<ScriptedEvent>& event) {
-    const auto belowDownCallFo = [this, event] {
-        // Even a talk that could not be made gives the side buttons back.
-        if (std::exchange(talkComing, false)) enableSideMenus(true);
-        if (event) add(event, kSceneWithChild);
+void MainLayer::holdForTalk(bool holds) {
+    talkComing = holds;
+    enableSideMenus(!holds);
+    GameManager::toggleMenuTouchFrom(*goldBar, !holds);
+}
+
+void MainLayer::goDownBelow(const Ref<ScriptedEvent>& talk) {
+    const auto belowDownCallFo = [this, talk] {
+        // Even a talk that could not be made gives the buttons back.
+        if (talkComing) holdForTalk(false);
+        if (talk) playTalk(talk);
     };
     bottomBar->run(sequence(moveTo(kBarSeconds, barPosition()), call(belowDownCallFo)));
+}
+
+void MainLayer::playTalk(const Ref<ScriptedEvent>& talk) {
+    add(talk, kSceneWithChild);
+    if (player->eventArray.addOnce(talk->eventID))
+        gameManager->missionReady = missionLayer->DetectionMisson();
+    player->otherDict.set(kTalkMonth, player->months);
+    player->otherDict.set(kTalkYear, player->years);
+    player->saveProfile();
 }
 
 void MainLayer::onRestCallBack() {

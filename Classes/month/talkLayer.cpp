@@ -75,6 +75,10 @@ void talkLayer::showOn(int side) {
 void talkLayer::pop() {
     if (std::exchange(popping, true)) return;
     logDebug("真没点到么");
+    // The coins are the player's at the tap; the flight only pictures them, and the hub may be left before
+    // it ends.
+    player->addGold(kCoinsPerBubble);
+    player->saveSafely();
     bubble->run(sequence(scaleTo(0.2f, 1.3f), scaleTo(0.2f, 0.1f), call([this] { callfunc1(); })));
 }
 
@@ -86,16 +90,10 @@ void talkLayer::callfunc1() {
     coinFly->run(
         sequence(scaleTo(0.2f, 1),
                  curveTo(0.5f, corner - Point(164, 136), corner - Point(200, 136), KaPoint::spIOS1(385, 916)),
-                 fadeOut(0.1f), call([this, coinFly] { callfunc2(*coinFly); })));
+                 fadeOut(0.1f), removeSelf()));
     bubble->remove();
     bubble = nullptr;
     line.clear();
     popping = false;
     bubbleCount = 0;
-}
-
-void talkLayer::callfunc2(Node& coinFly) {
-    coinFly.remove();
-    player->addGold(kCoinsPerBubble);
-    player->saveSafely();
 }

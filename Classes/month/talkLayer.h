@@ -4,9 +4,9 @@
 
 #include "core/girlsObject.h"
 
-/// The child's chatter on the hub: now and then a bubble opens, and popping it pays a few coins. The bubble
-/// is a button that stands only where it hides none of the hub's buttons, waiting while neither side is
-/// free, so a tap on it goes to it alone.
+/// The child's chatter on the hub: now and then a bubble opens, and popping it pays a few coins at once. The
+/// bubble is a button that stands only where it hides none of the hub's buttons, waiting while neither side
+/// is free, so a tap on it goes to it alone.
 class talkLayer : public Layer, public girlsObject {
 public:
     bool init() override;
@@ -21,10 +21,8 @@ private:
     bool isFree(int side) const;
     void showOn(int side);
     void pop();
-    /// Replaces the bubble with coins that fly to the purse.
+    /// Replaces the bubble with the picture of the coins, which flies to the purse.
     void callfunc1();
-    /// The coins have arrived.
-    void callfunc2(Node& coinFly);
 
     int bubbleCount = 0;  ///< Seconds counted towards the next bubble.
     int bubbleSide = 0;   ///< Where the open bubble stands, or would if it were free.

@@ -61,6 +61,7 @@ bool BeginScene::init() {
     setBackKeyEnabled(true);
     gameManager->screenId = ScreenId::Title;
     player->leaveGame();
+    gameManager->hubArrival = {};
     loadSharedSheets();
     sheets.add("textures/PgameBeganUsual_default.plist");
     sheets.add(KaPoint::LP("textures/PgameBeganText_default.plist"));

@@ -140,6 +140,8 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         {[](Player& profile) { profile.age = 14; }, "29", nullptr},
         {[](Player& profile) { profile.months = 2; }, "511", nullptr},  // A feast day, which comes once.
         {tired("57.9"), "25", "button_hospa.png"},
+        {tired("57.9"), "25", "button_hospb.png"},  // Still ill, and neither scene nor choice comes again.
+        {tired("25"), "24", nullptr},
         {[](Player& profile) { profile.yueGift = 1; }, "MainLayer", "button_gotit.png"},
     };
     for (const Case& test : cases) {
@@ -158,6 +160,7 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         game.waitForScreen("MainLayer");
         game.wait(0.5f);
         EXPECT_EQ(whatHappens(), "MainLayer") << test.happens;
+        EXPECT_FALSE(seesPicture("button_hospb.png")) << test.happens;
         EXPECT_EQ(saved().loadInt("DayRewardTime"), today) << test.happens;
     }
 
@@ -185,6 +188,58 @@ TEST_F(Hub, TheSideButtonsWaitWhileTheTalkComesOnStage) {
         game.skipEvents();
         EXPECT_TRUE(findButton(side)) << side;
     }
+}
+
+TEST_F(Hub, TheTalkIsUsedUpOnlyWhenItPlaysAndNothingLeavesTheHubMeanwhile) {
+    Point purse;
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"purse", [&] { game.tap(purse); }},
+        {"back key", [this] { game.back(); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        arrive();
+        purse = touchPoint(game.waitForButton("img_main_money.png"));
+        game.tap("button_main_talk1.png");
+        EXPECT_FALSE(saved().loadMapSS("otherDict").contains("talkMonth")) << name;
+        leave();
+        game.wait(0.3f);
+        EXPECT_EQ(screenName(), "MainLayer") << name;
+        ASSERT_TRUE(Driver::frontEvent()) << name;
+        EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
+        EXPECT_EQ(saved().loadMapSS("otherDict")["talkMonth"], std::to_string(player().months)) << name;
+        game.skipEvents();
+        leave();  // Once the talk plays, the way out is open again.
+        game.wait(0.5f);
+        EXPECT_NE(screenName(), "MainLayer") << name;
+    }
+}
+
+TEST_F(Hub, TheIllnessPlaysOnceAnArrivalAndTheDoctorWaitsForAnAnswer) {
+    const auto visitStatus = [this] {
+        game.tap("button_main_stat1.png");
+        game.tap("button_close.png");
+        game.waitForScreen("MainLayer");
+        game.wait(0.5f);
+    };
+    arrive(tired("57.9"));
+    EXPECT_EQ(whatHappens(), "25");
+    game.skipEvents();
+    game.waitForButton("button_hospb.png");
+    visitStatus();
+    EXPECT_EQ(whatHappens(), "MainLayer");
+    game.tap("button_hospb.png");
+    EXPECT_EQ(whatHappens(), "27");
+    game.skipEvents();
+    visitStatus();
+    EXPECT_EQ(whatHappens(), "MainLayer");
+    EXPECT_FALSE(seesPicture("button_hospb.png"));
+
+    // The title ends the arrival: the game continued arrives anew.
+    game.back();
+    game.tap("button_continue.png");
+    game.waitForScreen("MainLayer");
+    game.wait(0.5f);
+    EXPECT_EQ(whatHappens(), "25");
 }
 
 TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
@@ -250,6 +305,28 @@ TEST_F(Hub, APoppedBubblePaysOnce) {
     game.tap(*bubbles[0]);
     game.wait(2);
     EXPECT_TRUE(seesText("3005"));
+}
+
+TEST_F(Hub, TheBubblesCoinsAreSavedAtTheTapHoweverSoonTheHubIsLeft) {
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"plan", [this] { game.tap("button_main_plan1.png"); }},
+        {"status", [this] { game.tap("button_main_stat1.png"); }},
+        {"back key", [this] { game.back(); }},
+    };
+    for (const auto& [name, leave] : leavings) {
+        arrive();
+        game.wait(10);
+        const std::vector<Node*> bubbles = openBubbles();
+        ASSERT_EQ(bubbles.size(), 1u) << name;
+        const int gold = player().gold;
+        game.tap(*bubbles.front());
+        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+        leave();
+        game.wait(2);
+        EXPECT_NE(screenName(), "MainLayer") << name;
+        EXPECT_EQ(player().gold, gold + 5) << name;
+        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+    }
 }
 
 TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
