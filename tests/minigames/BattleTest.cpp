@@ -202,6 +202,22 @@ TEST_F(BattleTest, AMonsterBeatenAsTheTimeRunsOutIsPaidFor) {
     expectWeekPaid(40);
 }
 
+TEST_F(BattleTest, TheHuntsEndTakesAwayTheTurnsBanner) {
+    // A blow struck just before the time is up brings the monster's banner on as the hunt ends.
+    constexpr float kStrikeBeforeTheEnd = 1.2f;
+    constexpr char kMonstersTurn[] = "explore_pnc.png";
+    useMonsters({"120;28;30;16;2;2;5"});
+    startBattle({{"force", "0"}, {"magic", "45"}, {"iq", "320"}, {"energy", "100"}});
+    game.wait(Battle::kHuntSeconds - kStrikeBeforeTheEnd);
+    game.waitUntil([&] { return isSwordSweeping(); }, "the last turn");
+    game.tap(windowCentre());
+    game.waitUntil([&] { return seesPicture(kMonstersTurn) || Driver::frontEvent(); },
+                   "the monster's banner");
+    ASSERT_FALSE(Driver::frontEvent()) << "the hunt ended before the banner came";
+    game.waitUntil(Driver::frontEvent, "the end of the hunt");
+    EXPECT_FALSE(seesPicture(kMonstersTurn));
+}
+
 TEST_F(BattleTest, AStrongChildWinsTheWholeHuntInTime) {
     startBattle({{"force", "400"}, {"magic", "300"}, {"iq", "2000"}, {"energy", "900"}});
     fightToTheEnd();

@@ -19,6 +19,8 @@ constexpr int kMarkZ = 10;
 constexpr int kNoticeZ = 20;
 constexpr int kFlashZ = 30;
 constexpr int kEventZ = 999;
+/// The turn's banner, which the end of the hunt takes away wherever it is.
+constexpr int kBannerTag = 1;
 
 constexpr int kStripY = 160;
 constexpr int kSwordY = 175;
@@ -214,6 +216,7 @@ void playMonsterScene::announce(const std::string& picture, float pause, std::fu
     playEffect(Effect::Prize);
     const Point centre = windowCentre();
     Sprite* banner = add(Sprite::named(KaPoint::LP(picture)), kNoticeZ);
+    banner->setTag(kBannerTag);
     banner->setPosition(beyondRight(*banner, centre.y));
     banner->run(sequence(moveTo(0.2f, centre, Ease::BounceOut), wait(1),
                          moveTo(0.2f, beyondLeft(*banner, centre.y), Ease::BounceIn), wait(pause),
@@ -366,6 +369,7 @@ void playMonsterScene::getOverCallback(DieTypes result) {
     huntOver = true;
     huntClock.cancel();
     setTouchEnabled(false);
+    removeChild(kBannerTag);
     gameManager->audio->stopMusic();
     playEffect(won ? Effect::Fanfare : Effect::Flip);
     Sprite* notice = addNotice();
