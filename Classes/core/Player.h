@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -108,12 +110,12 @@ public:
     /// Continues the stored game. A value that cannot be read stays as in a new game.
     void loadProfile();
 
-    /// Writes the game and the world to the save file.
+    /// Writes the game and the world to the save file; while a month is played, as they were at its start.
     void saveProfile();
 
     /// Writes the world to the save file; the stored game stays as it was last saved. A grant of coins,
     /// feathers, pieces or a share is saved with this or `saveSafely` at once, so that closing the window
-    /// never takes it back.
+    /// never takes it back; during a month, only one that comes through `grantFromOutside`.
     void saveWorldProfile();
 
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
@@ -125,6 +127,17 @@ public:
     /// True from `loadProfile` or `saveProfile` on, until `leaveGame` or `newGameFile`: so not on the title,
     /// in the opening or before the naming is confirmed.
     bool isGameUnderWay() const { return gameUnderWay; }
+
+    /// Keeps the game as it is now for the saves until `endMonth`. A month reaches the save file whole, at
+    /// its end, so that a window closed in the middle of one opens on its start and the month is played once.
+    void beginMonth();
+    void endMonth() { monthStart.reset(); }
+    bool isMonthUnderWay() const { return monthStart != nullptr; }
+
+    /// Applies what comes from outside the month, such as a purchase, to the game being played and to the one
+    /// that the month's saves write, so that the file keeps it at once and after the month. `grant` runs
+    /// once for each, the game being played last, and must not call this again.
+    void grantFromOutside(const std::function<void(Player&)>& grant);
 
     /// Whether the save store holds a game to continue.
     static bool hasSavedGame();
@@ -162,6 +175,11 @@ public:
     bool isIll() const;
 
 private:
+    /// A copy for the month's saves, without a month of its own.
+    Player(const Player& other);
+
+    /// What the saves write.
+    const Player& savedProfile() const { return monthStart ? *monthStart : *this; }
     /// Puts the world into the save store; it reaches the file with the next flush.
     void storeWorld();
     void newWorld();
@@ -173,4 +191,6 @@ private:
     void bloodType();
 
     bool gameUnderWay = false;
+    /// The game as the month began, while one is played; the saves write it.
+    std::unique_ptr<Player> monthStart;
 };
