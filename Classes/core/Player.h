@@ -16,6 +16,9 @@ inline constexpr int kLastYear = 5;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kWeeksPerMonth = 4;
 
+/// The mark in `dayEventArray` of the December parcels, set when they have been caught.
+inline constexpr int kParcelsCaught = 12;
+
 // Every member of the three records below is saved under its own name. Times are in seconds since 1970.
 
 /// Who the family is and where the calendar stands.
@@ -45,7 +48,7 @@ struct GameProfile {
     TextDict classDictCount;   ///< Activity to times done.
     TextDict nowDressingDict;  ///< Outfit slot to item id, "0" for none.
     TextList eventArray;       ///< The events opened so far.
-    TextList dayEventArray;    ///< Once-a-month markers.
+    TextList dayEventArray;    ///< Once-a-month markers, such as `kParcelsCaught`.
     TextDict otherDict;        ///< The month and year of the last talk.
     TextDict missionDict;      ///< Deeds that missions wait for.
     int adventureNum = 0;
@@ -93,7 +96,7 @@ struct WorldProfile {
     int isLimit = 0;             ///< 2 while the timed coin offer runs.
     int theUpdateGivet = 0;
     int twiceGame = 0;       ///< Endings reached over all games.
-    int isPlayFlopGame = 0;  ///< The card game was offered this June.
+    int isPlayFlopGame = 0;  ///< The card game was played this June.
     int isUpdated = 0;
 };
 
