@@ -168,15 +168,21 @@ void GameManager::payGameGold(int coins) {
     monthGameGold = saturatingAdd(monthGameGold, coins);
 }
 
-int GameManager::checkBugGift() {
+int GameManager::checkBugGift(Player& payee) {
     if (!bridge->everyDayPopBoxOnOff()) return 0;
-    const int tier = bonusTierReached(toFloat(player->IAPPrice));
-    const int feathers = bonusFeathersDue(player->additionGift, tier);
+    const int tier = bonusTierReached(toFloat(payee.IAPPrice));
+    const int feathers = bonusFeathersDue(payee.additionGift, tier);
     if (tier != kNoBonusTier) {
-        player->additionGift = tier;
+        payee.additionGift = tier;
         lastBonusFeathers = feathers;
     }
-    player->FeathersDict.add(Feather::Gold, feathers);
+    payee.FeathersDict.add(Feather::Gold, feathers);
+    return feathers;
+}
+
+int GameManager::checkBugGift() {
+    int feathers = 0;
+    player->grantFromOutside([&](Player& payee) { feathers = checkBugGift(payee); });
     return feathers;
 }
 
@@ -207,7 +213,7 @@ int GameManager::plannedActivity(int week) const {
 }
 
 void GameManager::moveToNextMonth() {
-    monthUnderWay = false;
+    player->endMonth();
     monthTotals.clear();
     monthGameGold = 0;
     player->dayEventArray.clear();

@@ -77,8 +77,10 @@ public:
     /// Pays the winnings of a mini-game week, and counts them for the month's summary.
     void payGameGold(int coins);
 
-    /// Pays the golden feathers that the money spent so far has earned, and returns how many. It does not
-    /// save.
+    /// Pays `payee` the golden feathers that the money spent so far has earned, and returns how many. It does
+    /// not save.
+    int checkBugGift(Player& payee);
+    /// The same for the game being played, and for the one that a month's saves write.
     int checkBugGift();
 
     // Events and the calendar.
@@ -127,9 +129,10 @@ public:
     std::int64_t serverDayStart = -1;  ///< When today began by the server's clock; -1 until it has answered.
     bool tapsAllowed = true;           ///< The buttons of scrolling lists fire.
 
-    /// From the first week of a month to its end. Meanwhile nothing leads out of the month, and the events'
-    /// attributes, like the weeks', wait in `monthTotals` for the summary.
-    bool monthUnderWay = false;
+    /// From the first week of a month to its end. Meanwhile nothing leads out of the month, the events'
+    /// attributes, like the weeks', wait in `monthTotals` for the summary, and the saves write the month's
+    /// start.
+    bool monthUnderWay() const { return player->isMonthUnderWay(); }
 
     std::map<std::string, int> monthTotals;  ///< This month's changes of the attributes and the coins.
     std::map<int, int> monthPlan;            ///< Week 0 to 3 to its activity.

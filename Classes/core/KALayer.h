@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "core/Prelude.h"
 
 class ScriptedEvent;
@@ -14,7 +17,11 @@ protected:
     /// Opens an event over this layer and records it as seen.
     void playEvent(int event, int z);
 
-    /// Opens an event and saves, unless this game has seen it already; tells whether it did.
+    /// Opens an event that a game plays once. It is recorded as seen, with `alsoSeen`, and saved only at its
+    /// end, together with what it grants: one cut short by a closed window is played again.
+    void playToEnd(int event, int z, std::initializer_list<int> alsoSeen = {});
+
+    /// The same, unless this game has seen the event already; tells whether it opened.
     bool playOnce(int event, int z);
 };
 
@@ -22,6 +29,8 @@ protected:
 class ScriptedEvent : public KALayer {
 public:
     int eventID = 0;
+    /// Runs once the script reaches its end, before the opener hears of it.
+    std::function<void()> whenOver;
 
 protected:
     /// Tells the opener, if it is a `KALayer`, and leaves it.

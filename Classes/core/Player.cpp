@@ -160,6 +160,9 @@ Player::Player() {
     store().flush();
 }
 
+Player::Player(const Player& other)
+    : kaPlayerProperty(other), GameProfile(other), WorldProfile(other), gameUnderWay(other.gameUnderWay) {}
+
 void Player::newWorld() {
     static_cast<WorldProfile&>(*this) = {};
     checkNeedWoods();
@@ -190,6 +193,7 @@ void Player::newGameFile() {
     monsterGetNum.assign(kMonsterKinds, "0");
     bloodType();
     gameUnderWay = false;
+    endMonth();
 }
 
 void Player::bloodType() {
@@ -211,13 +215,13 @@ void Player::loadProfile() {
 void Player::saveProfile() {
     gameUnderWay = true;
     store().saveBool(kHasGameKey, true);
-    save(*this, kGameMembers);
+    save(savedProfile(), kGameMembers);
     storeWorld();
     if (store().flush()) logDebug("save profile");
 }
 
 void Player::storeWorld() {
-    save(*this, kWorldMembers);
+    save(savedProfile(), kWorldMembers);
 }
 
 void Player::saveWorldProfile() {
@@ -228,6 +232,15 @@ void Player::saveWorldProfile() {
 void Player::saveSafely() {
     if (gameUnderWay) return saveProfile();
     saveWorldProfile();
+}
+
+void Player::beginMonth() {
+    monthStart.reset(new Player(*this));
+}
+
+void Player::grantFromOutside(const std::function<void(Player&)>& grant) {
+    if (monthStart) grant(*monthStart);
+    grant(*this);
 }
 
 bool Player::hasSavedGame() {

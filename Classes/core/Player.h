@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ inline constexpr int kFemale = -1;
 inline constexpr int kLastYear = 5;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kWeeksPerMonth = 4;
+
+/// The mark in `dayEventArray` of the December parcels, set when they have been caught.
+inline constexpr int kParcelsCaught = 12;
 
 // Every member of the three records below is saved under its own name. Times are in seconds since 1970.
 
@@ -43,7 +48,7 @@ struct GameProfile {
     TextDict classDictCount;   ///< Activity to times done.
     TextDict nowDressingDict;  ///< Outfit slot to item id, "0" for none.
     TextList eventArray;       ///< The events opened so far.
-    TextList dayEventArray;    ///< Once-a-month markers.
+    TextList dayEventArray;    ///< Once-a-month markers, such as `kParcelsCaught`.
     TextDict otherDict;        ///< The month and year of the last talk.
     TextDict missionDict;      ///< Deeds that missions wait for.
     int adventureNum = 0;
@@ -91,7 +96,7 @@ struct WorldProfile {
     int isLimit = 0;             ///< 2 while the timed coin offer runs.
     int theUpdateGivet = 0;
     int twiceGame = 0;       ///< Endings reached over all games.
-    int isPlayFlopGame = 0;  ///< The card game was offered this June.
+    int isPlayFlopGame = 0;  ///< The card game was played this June.
     int isUpdated = 0;
 };
 
@@ -108,12 +113,12 @@ public:
     /// Continues the stored game. A value that cannot be read stays as in a new game.
     void loadProfile();
 
-    /// Writes the game and the world to the save file.
+    /// Writes the game and the world to the save file; while a month is played, as they were at its start.
     void saveProfile();
 
     /// Writes the world to the save file; the stored game stays as it was last saved. A grant of coins,
     /// feathers, pieces or a share is saved with this or `saveSafely` at once, so that closing the window
-    /// never takes it back.
+    /// never takes it back; during a month, only one that comes through `grantFromOutside`.
     void saveWorldProfile();
 
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
@@ -125,6 +130,17 @@ public:
     /// True from `loadProfile` or `saveProfile` on, until `leaveGame` or `newGameFile`: so not on the title,
     /// in the opening or before the naming is confirmed.
     bool isGameUnderWay() const { return gameUnderWay; }
+
+    /// Keeps the game as it is now for the saves until `endMonth`. A month reaches the save file whole, at
+    /// its end, so that a window closed in the middle of one opens on its start and the month is played once.
+    void beginMonth();
+    void endMonth() { monthStart.reset(); }
+    bool isMonthUnderWay() const { return monthStart != nullptr; }
+
+    /// Applies what comes from outside the month, such as a purchase, to the game being played and to the one
+    /// that the month's saves write, so that the file keeps it at once and after the month. `grant` runs
+    /// once for each, the game being played last, and must not call this again.
+    void grantFromOutside(const std::function<void(Player&)>& grant);
 
     /// Whether the save store holds a game to continue.
     static bool hasSavedGame();
@@ -162,6 +178,11 @@ public:
     bool isIll() const;
 
 private:
+    /// A copy for the month's saves, without a month of its own.
+    Player(const Player& other);
+
+    /// What the saves write.
+    const Player& savedProfile() const { return monthStart ? *monthStart : *this; }
     /// Puts the world into the save store; it reaches the file with the next flush.
     void storeWorld();
     void newWorld();
@@ -173,4 +194,6 @@ private:
     void bloodType();
 
     bool gameUnderWay = false;
+    /// The game as the month began, while one is played; the saves write it.
+    std::unique_ptr<Player> monthStart;
 };

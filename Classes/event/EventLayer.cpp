@@ -316,7 +316,7 @@ void EventLayer::reward() {
     const TextDict row = gameManager->readFromDataBase(currentRow.text(0));
     mergeValues(row);
     // During a month the summary applies the attributes, with the weeks' own.
-    player->mergeRewardValues(gameManager->monthUnderWay ? withoutAttributes(row) : row);
+    player->mergeRewardValues(gameManager->monthUnderWay() ? withoutAttributes(row) : row);
     nextEventAfter(showChanges(row) ? 2 * kBeat : kBeat);
 }
 

@@ -38,7 +38,8 @@ ExecuteLayer::~ExecuteLayer() {
 }
 
 bool ExecuteLayer::init() {
-    gameManager->monthUnderWay = true;
+    // The plan's Start has just saved; a return from a special week finds the month begun.
+    if (!player->isMonthUnderWay()) player->beginMonth();
     loadSharedSheets();
     sheets.add(KaPoint::LP("textures/ExecuteLayer.plist"));
     const auto addAnimation = [this](int activity) {

@@ -76,13 +76,10 @@ void MainLayer::checkcomeEvent() {
         GameManager::toggleMenuTouchFrom(*bottomBar, false);
         GameManager::toggleMenuTouchFrom(*this, false);
         Screens::openEnding();
-    } else if (player->months == kDecember && player->dayEventArray.addOnce(kDecember)) {
-        Screens::openGiftCatching();
-        player->saveProfile();
+    } else if (player->months == kDecember && !player->dayEventArray.contains(kParcelsCaught)) {
+        Screens::openGiftCatching();  // Which marks itself as caught at its end.
     } else if (player->age == kOlderAge && !player->hasSeen(Event::FourteenMarker)) {
-        playEvent(Event::TurnsFourteen, kArrivalEvent);
-        player->eventArray.addOnce(Event::FourteenMarker);
-        player->saveProfile();
+        playToEnd(Event::TurnsFourteen, kArrivalEvent, {Event::FourteenMarker});
     } else if (player->yueGift == kNoticeWaiting) {
         player->yueGift = kNoticeShown;
         player->saveProfile();
@@ -109,10 +106,12 @@ HubArrival& MainLayer::arrival() {
 }
 
 void MainLayer::checkIsSomething() {
-    const bool june = player->months == kJune;
-    if (june && player->isPlayFlopGame != 0) return;
-    player->isPlayFlopGame = june ? 1 : 0;
-    if (june) Screens::openCardFlip();
+    if (player->months == kJune) {
+        // The card game marks itself as played at its end.
+        if (player->isPlayFlopGame == 0) Screens::openCardFlip();
+        return;
+    }
+    player->isPlayFlopGame = 0;
     player->saveProfile();
 }
 

@@ -31,7 +31,7 @@ void checkBonus() {
 }
 
 void unlock(const Product& product) {
-    product.unlock(player());
+    player().grantFromOutside([&product](Player& owner) { product.unlock(owner); });
     if (product.flag == &Player::noAD) manager().bridge->c2d_hideAd();
 }
 
@@ -43,15 +43,18 @@ void saveAndAnnounce(const Product& product) {
 
 void grant(const Product& product, float price) {
     if (!product.isOwnedBy(player())) {
-        player().IAPPrice = decimalText(toFloat(player().IAPPrice) + price);
-        // Paid before the save and the news, so that the shop shows this bonus and the file keeps it.
-        manager().checkBugGift();
-        product.payOut(player());
+        player().grantFromOutside([&product, price](Player& payee) {
+            payee.IAPPrice = decimalText(toFloat(payee.IAPPrice) + price);
+            // Paid before the save and the news, so that the shop shows this bonus and the file keeps it.
+            manager().checkBugGift(payee);
+            product.payOut(payee);
+        });
     } else if (product.repeat == Product::Repeat::Ignored) {
         return;
     }
     unlock(product);
-    player().FeathersDict.add(Feather::Gold, product.extraFeathers);
+    player().grantFromOutside(
+        [&product](Player& payee) { payee.FeathersDict.add(Feather::Gold, product.extraFeathers); });
     saveAndAnnounce(product);
 }
 
@@ -89,7 +92,7 @@ void Purchases::crestorepay(int productIndex) {
 void Purchases::redeemcoin(int coins) {
     logDebug("try to redeemcoin");
     if (coins <= 0) return logError("a gift code for {} coins was ignored", coins);
-    player().addGold(coins);
+    player().grantFromOutside([coins](Player& payee) { payee.addGold(coins); });
     player().saveSafely();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 /// What the Java side reports, on the main thread and at any moment, even with no game under way. It is part
-/// of the same application, so its word is taken without a receipt.
+/// of the same application, so its word is taken without a receipt. What it grants is saved at once, even in
+/// the middle of a month, whose own changes wait for its end.
 namespace Purchases {
 
 /// Reported as a restore in place of a product: a rewarded video has ended.

@@ -86,12 +86,12 @@ void goldLayer::updateGold() {
     if (bounded != player->gold) {
         player->gold = bounded;
         // The month's coins reach the save file with the rest of the month, at its end.
-        if (!gameManager->monthUnderWay) player->saveProfile();
+        if (!gameManager->monthUnderWay()) player->saveProfile();
     }
     if (toInt(goldDigits->text()) != bounded) goldDigits->setNumber(bounded);
 }
 
 void goldLayer::functionGold() {
-    if (gameManager->monthUnderWay) return;  // Only its end leads out of a month.
+    if (gameManager->monthUnderWay()) return;  // Only its end leads out of a month.
     Screens::openShop(StoreTab::Coins);
 }

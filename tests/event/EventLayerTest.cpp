@@ -75,7 +75,7 @@ TEST_F(EventPlayer, ARewardCountsForTheMonthButAnAnswerDoesNot) {
 
 TEST_F(EventPlayer, DuringAMonthARewardPaysAtOnceButLeavesTheAttributesToTheSummary) {
     play({";say;;;aside;In the month.", ";reward;;;1", ";fin;"});
-    manager().monthUnderWay = true;
+    player().beginMonth();
     tapText();
     game.wait(1);
     EXPECT_EQ(player().attribute(Attribute::Iq), 0);

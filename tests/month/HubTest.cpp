@@ -119,6 +119,72 @@ TEST_F(Hub, ArrivalDoesTheFirstThingThatIsDue) {
     }
 }
 
+TEST_F(Hub, AOnceOnlyArrivalOrYearlyGameCutShortComesAgainAndReachesTheFileWithWhatItGrants) {
+    const auto holds = [](const char* list, std::vector<std::string> marks) {
+        return [=](const ZelUserDefault& file) {
+            return std::ranges::all_of(marks, [&](const std::string& mark) {
+                return std::ranges::count(file.loadVectorString(list), mark) == 1;
+            });
+        };
+    };
+    const auto asSaved = [](const TextDict& dict) {
+        return std::map<std::string, std::string>(dict.begin(), dict.end());
+    };
+    const struct {
+        const char* happens;
+        Driver::ProfileEdit arrival;
+        std::function<bool(const ZelUserDefault&)> marked;
+    } cases[] = {
+        {"29", [](Player& profile) { profile.age = 14; }, holds("eventArray", {"29", "99937"})},
+        {"FlopGameLayer", [](Player& profile) { profile.months = 6; },
+         [](const ZelUserDefault& file) { return file.loadInt("isPlayFlopGame") == 1; }},
+        {"christmasGift", [](Player& profile) { profile.months = 12; }, holds("dayEventArray", {"12"})},
+    };
+    const auto continueSaved = [this] {
+        game.restart();
+        game.tap("button_continue.png");
+        game.wait(0.5f);
+    };
+    for (const auto& [happens, arrival, marked] : cases) {
+        SCOPED_TRACE(happens);
+        arrive(arrival);
+        EXPECT_EQ(whatHappens(), happens);
+        continueSaved();
+        EXPECT_EQ(whatHappens(), happens);
+        EXPECT_FALSE(marked(saved()));
+
+        Flight flight(game);
+        flight.flyUntil([&] { return flight.isHubAtRest(); });
+        const ZelUserDefault file = saved();
+        EXPECT_TRUE(marked(file));
+        EXPECT_EQ(file.loadInt("gold"), player().gold);
+        EXPECT_EQ(file.loadMapSS("DataDict")[Attribute::Energy], player().DataDict.text(Attribute::Energy));
+        EXPECT_EQ(file.loadMapSS("PieceDict"), asSaved(player().PieceDict));
+        EXPECT_EQ(file.loadMapSS("FeathersDict"), asSaved(player().FeathersDict));
+        continueSaved();
+        EXPECT_EQ(whatHappens(), "MainLayer");
+    }
+}
+
+TEST_F(Hub, ATutorialCutShortComesAgain) {
+    static constexpr char kStatusTutorial[] = "1";
+    arrive([](Player& profile) { std::erase(profile.eventArray, kStatusTutorial); });
+    for (int start = 0; start < 2; ++start) {
+        game.tap("button_main_stat1.png");
+        game.wait(0.5f);
+        ASSERT_TRUE(Driver::frontEvent());
+        EXPECT_EQ(Driver::frontEvent()->eventID, 1);
+        EXPECT_THAT(saved().loadVectorString("eventArray"), testing::Not(testing::Contains(kStatusTutorial)));
+        if (start == 0) {
+            game.restart();
+            game.tap("button_continue.png");
+            game.waitForScreen("MainLayer");
+        }
+    }
+    game.skipEvents();
+    EXPECT_THAT(saved().loadVectorString("eventArray"), testing::Contains(kStatusTutorial));
+}
+
 TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
     arrive([](Player& profile) {
         profile.months = 12;
@@ -127,7 +193,8 @@ TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
     EXPECT_EQ(screenName(), "christmasGift");
     game.restart();
     game.tap("button_continue.png");
-    game.waitForScreen("TestLayer");
+    game.waitForScreen("christmasGift");  // Cut short, so the parcels come again before the window.
+    Flight(game).flyUntil([] { return screenName() == "TestLayer"; });
 }
 
 TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {

@@ -1,5 +1,6 @@
 #include "month/ExecuteLayer.h"
 #include "month/WeekRules.h"
+#include "shop/Products.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -96,6 +97,106 @@ TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
     EXPECT_GE(saved().loadInt("gold"), 3160);
 }
 
+TEST_F(Month, AWindowClosedInItOpensOnItsStartWithWhatWasBoughtAndItIsPlayedOnce) {
+    using namespace Activity;
+    constexpr int kStartingGold = 3700;
+    constexpr int kFirstOutingEvent = 9;
+    const int packCoins = findProduct(1)->coins;
+    const auto killed = [] {
+        return std::ranges::any_of(player().monsterGetNum,
+                                   [](const std::string& wins) { return wins != "0"; });
+    };
+    // Each with the purchase of a coin pack just before the window closes.
+    const struct {
+        const char* moment;
+        MonthPlan plan;
+        std::function<bool()> reached;
+    } cases[] = {
+        {"the third week", {Bakery, Bakery, Rest, Rest}, [] { return player().weeks == 3; }},
+        {"the hunt's tutorial", {Bakery, Bakery, Hunting, Rest}, [] { return player().adventureGuide == 1; }},
+        {"a kill", {Bakery, Bakery, Hunting, Rest}, killed},
+        {"the tile game's end", {Bakery, Bakery, TileGame, Rest}, [] { return player().weeks == 4; }},
+        {"the first outing",
+         {Bakery, Bakery, Outing, Rest},
+         [] { return player().hasSeen(kFirstOutingEvent); }},
+    };
+    for (const auto& [moment, plan, reached] : cases) {
+        SCOPED_TRACE(moment);
+        begin([](Player& profile) {
+            profile.months = 3;
+            profile.gold = kStartingGold;
+            profile.addAttribute(Attribute::Force, 1000);  // So that the hunt makes kills.
+        });
+        const Recipe recipe{.plans = {{1, {plan}}}};
+        Flight(game, recipe).flyUntil(reached);
+        game.pay(1);
+        game.restart();
+
+        const ZelUserDefault file = saved();
+        EXPECT_EQ(file.loadInt("months"), 3);
+        EXPECT_EQ(file.loadInt("weeks"), 1);
+        EXPECT_EQ(file.loadInt("gold"), kStartingGold + packCoins);
+        EXPECT_NE(file.loadString("IAPPrice"), "0");
+        EXPECT_GE(toInt(file.loadMapSS("FeathersDict")[Feather::Gold]), findProduct(1)->goldenFeathers);
+        EXPECT_EQ(file.loadMapSS("classDictCount")["33"], "0");
+        EXPECT_EQ(file.loadInt("adventureGuide") + file.loadInt("LinkGame"), 0);
+        EXPECT_THAT(file.loadVectorString("monsterGetNum"), testing::Each("0"));
+        EXPECT_THAT(file.loadVectorString("eventArray"),
+                    testing::Not(testing::Contains(std::to_string(kFirstOutingEvent))));
+
+        game.tap("button_continue.png");
+        game.waitForScreen("MainLayer");
+        EXPECT_EQ(player().months, 3);
+        Flight(game, recipe).playMonths(1);
+        EXPECT_EQ(saved().loadInt("months"), 4);
+        for (const int counted : {Bakery, Hunting, Rest}) {
+            EXPECT_EQ(toInt(saved().loadMapSS("classDictCount")[std::to_string(counted)]),
+                      std::ranges::count(plan, counted));
+        }
+    }
+}
+
+TEST_F(Month, WhatTheJavaSideGrantsDuringItIsSavedAtOnceAndKeptByItsEnd) {
+    constexpr int kStartingGold = 3000;
+    constexpr int kGiftCode = 500;
+    const int packCoins = findProduct(1)->coins;
+    const std::string restoredItem = std::to_string(findProduct(9)->girlItems.first);
+    const struct {
+        const char* grant;
+        std::function<void(Driver&)> report;
+        int coins;
+    } cases[] = {
+        {"a coin pack", [](Driver& driver) { driver.pay(1); }, packCoins},
+        {"a restored pack", [](Driver& driver) { driver.restore(9); }, 0},
+        {"a gift code", [](Driver& driver) { driver.redeem(kGiftCode); }, kGiftCode},
+    };
+    // The restored pack is the one grant without coins.
+    const auto expectKept = [&](int granted, int earned) {
+        const ZelUserDefault file = saved();
+        EXPECT_EQ(file.loadInt("gold"), kStartingGold + granted + earned);
+        if (granted == 0) {
+            EXPECT_THAT(file.loadVectorString("clothesArray"), testing::Contains(restoredItem));
+        }
+    };
+    for (const auto& [grant, report, coins] : cases) {
+        SCOPED_TRACE(grant);
+        begin([](Player& profile) { profile.gold = kStartingGold; });  // The world outlives each case.
+        Flight flight(
+            game,
+            {.plans = {{1, {{Activity::Bakery, Activity::Bakery, Activity::Bakery, Activity::Bakery}}}}});
+        flight.flyUntil([] { return player().weeks == 3; });
+        report(game);
+        expectKept(coins, 0);
+        EXPECT_EQ(saved().loadInt("weeks"), 1);
+
+        flight.flyUntil([] { return seesPicture("sum_title.png"); });
+        const int gift = pickGift();
+        game.tap("button_yes.png");
+        game.waitForScreen("MainLayer");
+        expectKept(coins, 4 * 40 + gift);
+    }
+}
+
 TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
     // Each week of rest ends in a reward of 2 energy, and so does the town map's greeting.
     for (const int event : {10245, 9, 12})
@@ -104,7 +205,7 @@ TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
     playToSummary({Activity::Outing, Activity::Rest, Activity::Rest, Activity::Rest});
     game.wait(1);
     EXPECT_EQ(summaryLine("att1_1.png"), "8");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "50");
+    EXPECT_EQ(toInt(saved().loadMapSS("DataDict")["energy"]), 50);
     pickGift();
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");

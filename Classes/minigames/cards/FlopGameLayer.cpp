@@ -18,6 +18,13 @@ constexpr int kIntroZ = 100;
 constexpr std::size_t kPair = 2;
 constexpr float kLookingSeconds = 1;
 
+/// The game's mark for this June reaches the save file with what it paid. A game that cannot be dealt counts
+/// as played, or the hub would open it again at once.
+void markPlayed(Player& player) {
+    player.isPlayFlopGame = 1;
+    player.saveProfile();
+}
+
 }  // namespace
 
 bool FlopGameLayer::init() {
@@ -45,7 +52,9 @@ void FlopGameLayer::initCardUI() {
     for (const DealtCard& card : dealCards(gameManager->pieceRows, gameRandom())) {
         table.push_back(produceCard(card));
     }
-    if (table.empty()) onCloseCallBack();
+    if (!table.empty()) return;
+    markPlayed(*player);
+    onCloseCallBack();
 }
 
 FlopCard* FlopGameLayer::produceCard(const DealtCard& card) {
@@ -170,7 +179,7 @@ void FlopGameLayer::gameSettlement() {
             Point(92, 316) + offset);
     }
     addButton(*panel, button("btn_confirm_s.png", onCloseCallBack), {272, 86});
-    player->saveProfile();
+    markPlayed(*player);
 }
 
 void FlopGameLayer::onCloseCallBack() {

@@ -19,6 +19,13 @@ GiftCatch readGifts(const std::string& file) {
     return {propertyList(file), file};
 }
 
+/// This year's mark reaches the save file with the catch. Parcels that cannot be dropped count as caught, or
+/// the hub would open the game again at once.
+void markCaught(Player& player) {
+    player.dayEventArray.addOnce(kParcelsCaught);
+    player.saveSafely();
+}
+
 }  // namespace
 
 christmasGift::christmasGift()
@@ -32,6 +39,7 @@ bool christmasGift::init() {
     if (gifts.hasGifts()) {
         showRules(*this, "christmas/sum_pop_2.png", [this] { functionbegan(); });
     } else {
+        markCaught(*player);
         after(0, functionEnd);
     }
     return true;
@@ -88,7 +96,7 @@ void christmasGift::endGame() {
     playEffect(Effect::Prize);
     figure->setVisible(false);
     gifts.grant(*player);
-    player->saveWorldProfile();
+    markCaught(*player);
 
     Sprite* panel = showResultPanel(*this);
     Sprite* board = panel->add(Sprite::named(KaPoint::LP("christmas/sum_pop_sb_1.png")), {272, 288});
