@@ -6,6 +6,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 
 namespace {
 
@@ -103,11 +104,11 @@ TEST_F(BattleTest, OnlyTheFirstHuntIsTaught) {
     for (const char* text :
          {"Tap the yellow area", "on the red area", "on the yellow area", "on the purple area"}) {
         game.waitUntil([&] { return seesText(text); }, text);
-        EXPECT_EQ(saved().loadInt("adventureGuide"), 0);
+        EXPECT_EQ(saved().findInt("adventureGuide"), 0);
         game.tap(windowCentre());
         game.tap(windowCentre());
     }
-    EXPECT_EQ(saved().loadInt("adventureGuide"), 1);
+    EXPECT_EQ(saved().findInt("adventureGuide"), 1);
     game.waitUntil(isSwordSweeping, "the first turn");
 
     Screens::openBattleIntro();
@@ -138,8 +139,8 @@ TEST_F(BattleTest, ALostBattlePaysForTheMonstersBeaten) {
     startBattle();
     fightToTheEnd();
     EXPECT_TRUE(seesText("You have failed"));
-    EXPECT_THAT(saved().loadVectorString("monsterGetNum"),
-                ElementsAre("1", "1", "0", "0", "0", "0", "0", "0", "0", "0"));
+    EXPECT_THAT(saved().findVectorString("monsterGetNum"),
+                Optional(ElementsAre("1", "1", "0", "0", "0", "0", "0", "0", "0", "0")));
     expectWeekPaid(65);
     expectReturnAfter(6);
 }

@@ -158,7 +158,7 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         game.waitForScreen("MainLayer");
         game.wait(0.5f);
         EXPECT_EQ(whatHappens(), "MainLayer") << test.happens;
-        EXPECT_EQ(saved().loadInt("DayRewardTime"), today) << test.happens;
+        EXPECT_EQ(saved().findInt("DayRewardTime"), today) << test.happens;
     }
 
     // A reward that falls due while the talk is on its way waits for the talk.
@@ -198,7 +198,7 @@ TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
         game.skipEvents();
         game.tap(answer);
         EXPECT_EQ(whatHappens(), event);
-        EXPECT_EQ(saved().loadInt("gold"), goldLeft);
+        EXPECT_EQ(saved().findInt("gold"), goldLeft);
         game.skipEvents();
         game.tap("button_main_plan1.png");
         game.tap("plan_week_1.png");
@@ -216,7 +216,7 @@ TEST_F(Hub, TalkAndNapComeOnceAMonth) {
     game.skipEvents();
     game.tap("button_main_rest1.png");
     game.wait(0.1f);
-    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "0");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("tired"), "0");
 
     game.restart();
     game.tap("button_continue.png");
@@ -283,7 +283,7 @@ TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
                 EXPECT_TRUE(paintsApart(*bubble, *button)) << test.name;
             game.tap(*bubble);
             game.wait(2);
-            EXPECT_EQ(saved().loadInt("gold"), gold + 5) << test.name;
+            EXPECT_EQ(saved().findInt("gold"), gold + 5) << test.name;
             EXPECT_EQ(reachablePictures(), before) << test.name;
         }
         if (!test.answer) continue;
@@ -360,7 +360,7 @@ TEST_F(Hub, TheWardrobePanelThatReopensOverTheDoctorsChoiceTakesItsOwnTaps) {
     ASSERT_EQ(hats.size(), 1u);
     game.tap(*hats.front());
     game.waitForScreen("clothesLayer");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "37.900000");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("tired"), "37.900000");
 }
 
 TEST_F(Hub, OnePanelClosesTheOtherAndATouchBesideClosesBoth) {
@@ -392,7 +392,7 @@ TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
     EXPECT_FALSE(seesPicture("bg_statcha3.png"));
     EXPECT_TRUE(seesPicture("bg_statcha4.png"));
     EXPECT_TRUE(seesText("999"));
-    EXPECT_EQ(saved().loadMapSS("opinionDict")["man3"], "10");
+    EXPECT_EQ(saved().findMapSS("opinionDict").value().at("man3"), "10");
 }
 
 TEST_F(Hub, TheFeatherTrayStaysClearOfTheOlderChildsHair) {

@@ -4,6 +4,8 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Optional;
 
 namespace {
 
@@ -52,21 +54,23 @@ TEST_F(Month, GoldAndAttributesReachTheSaveFile) {
     game.wait(1);
     EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"30", "6", "34", "170"}));
     EXPECT_TRUE(seesPicture("sum_word_1.png"));
-    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    EXPECT_EQ(saved().findInt("gold"), 3000);
     const int gift = pickGift();
     game.tap("button_yes.png");
 
     const ZelUserDefault file = saved();
-    EXPECT_EQ(file.loadInt("gold"), 3000 - 100 - 150 + 80 + 80 + gift);
-    EXPECT_EQ(file.loadInt("months"), 2);
-    EXPECT_EQ(file.loadMapSS("DataDict")["iq"], "30");
-    EXPECT_EQ(file.loadMapSS("DataDict")["energy"], "56");
-    EXPECT_EQ(file.loadMapSS("DataDict")["tired"], "34");
-    EXPECT_EQ(file.loadMapSS("classDictCount")["1"], "11");
-    EXPECT_EQ(file.loadMapSS("classDict")["1"], "2");
-    EXPECT_THAT(file.loadVectorString("lastMonthClass"), ElementsAre("1", "1", "33", "33"));
-    EXPECT_THAT(file.loadVectorString("eventArray"), testing::IsSupersetOf({"10301", "10033", "10133"}));
-    EXPECT_EQ(gift / 200 + file.loadMapSS("FeathersDict").size() + file.loadMapSS("PieceDict").size(), 1);
+    EXPECT_EQ(file.findInt("gold"), 3000 - 100 - 150 + 80 + 80 + gift);
+    EXPECT_EQ(file.findInt("months"), 2);
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("iq"), "30");
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("energy"), "56");
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("tired"), "34");
+    EXPECT_EQ(file.findMapSS("classDictCount").value().at("1"), "11");
+    EXPECT_EQ(file.findMapSS("classDict").value().at("1"), "2");
+    EXPECT_THAT(file.findVectorString("lastMonthClass"), Optional(ElementsAre("1", "1", "33", "33")));
+    EXPECT_THAT(file.findVectorString("eventArray"), Optional(IsSupersetOf({"10301", "10033", "10133"})));
+    EXPECT_EQ(gift / 200 + file.findMapSS("FeathersDict").value().size() +
+                  file.findMapSS("PieceDict").value().size(),
+              1);
 }
 
 TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
@@ -88,12 +92,12 @@ TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
         game.back();
         game.wait(1);
         ASSERT_EQ(screenName(), "ExecuteLayer") << moment;
-        EXPECT_EQ(saved().loadInt("gold"), 3000) << moment;
+        EXPECT_EQ(saved().findInt("gold"), 3000) << moment;
     }
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("months"), 2);
-    EXPECT_GE(saved().loadInt("gold"), 3160);
+    EXPECT_EQ(saved().findInt("months"), 2);
+    EXPECT_GE(saved().findInt("gold"), 3160);
 }
 
 TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
@@ -104,11 +108,11 @@ TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
     playToSummary({Activity::Outing, Activity::Rest, Activity::Rest, Activity::Rest});
     game.wait(1);
     EXPECT_EQ(summaryLine("att1_1.png"), "8");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "50");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("energy"), "50");
     pickGift();
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "58");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("energy"), "58");
 }
 
 TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
@@ -116,11 +120,11 @@ TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
     begin();
     playToSummary({Activity::Rest, Activity::Rest, Activity::Rest, Activity::Rest});
     EXPECT_EQ(player().gold, 0);
-    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    EXPECT_EQ(saved().findInt("gold"), 3000);
     const int gift = pickGift();
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("gold"), gift);
+    EXPECT_EQ(saved().findInt("gold"), gift);
 }
 
 TEST_F(Month, ALessonThatCannotBePaidForIsAnIdleWeek) {
@@ -143,7 +147,7 @@ TEST_F(Month, AdvancesOnceHoweverFastItIsClosed) {
         director().input().touchEnded(control);
     }
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("months"), 2);
+    EXPECT_EQ(saved().findInt("months"), 2);
 }
 
 TEST_F(Month, AListWithoutTheActivityLogsAnErrorAndTheWeekGoesOn) {
