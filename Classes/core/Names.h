@@ -43,8 +43,10 @@ enum class EventKind { Week = 1, Outing = 2, Celebration = 3 };
 namespace Priority {
 inline constexpr int Screen = -128;  ///< Menus, events, and a pop-up over a screen.
 inline constexpr int OverPopUp = -129;
-inline constexpr int List = -130;      ///< Scrolling lists, and the masks that must stop them.
-inline constexpr int OverList = -131;  ///< What an event shows in front, over any screen's buttons.
+inline constexpr int List = -130;  ///< Scrolling lists, and the masks that must stop them.
+/// Over any screen's buttons and lists: what an event shows in front, the album's hints and the free-coins
+/// pop-up.
+inline constexpr int OverList = -131;
 inline constexpr int Topmost = -132;
 inline constexpr int Notice = -133;  ///< What the game says of its saves, over every screen.
 }  // namespace Priority

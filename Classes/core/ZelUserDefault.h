@@ -54,16 +54,8 @@ public:
     std::optional<std::vector<std::string>> findVectorString(const std::string& key) const;
     std::optional<std::map<std::string, std::string>> findMapSS(const std::string& key) const;
 
-    // The same, with false, 0 or empty for nothing.
+    /// The same, with false for nothing.
     bool loadBool(const std::string& key) const { return findBool(key).value_or(false); }
-    int loadInt(const std::string& key) const { return findInt(key).value_or(0); }
-    std::string loadString(const std::string& key) const { return findString(key).value_or(""); }
-    std::vector<std::string> loadVectorString(const std::string& key) const {
-        return findVectorString(key).value_or(std::vector<std::string>());
-    }
-    std::map<std::string, std::string> loadMapSS(const std::string& key) const {
-        return findMapSS(key).value_or(std::map<std::string, std::string>());
-    }
 
     void saveBool(const std::string& key, bool value);
     void saveInt(const std::string& key, int value);

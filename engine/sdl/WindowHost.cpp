@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Input.h"
 #include "engine/sdl/MixerAudio.h"
@@ -51,7 +53,10 @@ void WindowHost::run() {
 void WindowHost::playFrame(float seconds) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     director_.step(seconds);
-    if (!minimised_) director_.draw();
+    if (minimised_) return;
+    director_.draw();
+    // What waits for the window to come up, such as a test, looks for this line.
+    if (!std::exchange(hasShownAFrame_, true)) logDebug("the window shows its first frame");
 }
 
 void WindowHost::handle(const SDL_Event& event) {

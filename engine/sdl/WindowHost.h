@@ -54,6 +54,7 @@ private:
     SystemClock clock_;
     Director director_;
     bool minimised_ = false;
+    bool hasShownAFrame_ = false;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ TEST_F(Avatar, StacksTheWornOutfitAndBlinks) {
     EXPECT_EQ(avatar.pictureName(), "cloth/cloth_94.png");
     EXPECT_THAT(partsOf(avatar),
                 ElementsAre("toufa/toufa_119.png", "emote_2_1_1a_1.png", "toufa/toufa_118.png"));
-    EXPECT_EQ(saved().loadInt("pEye"), 1);
+    EXPECT_EQ(saved().findInt("pEye"), 1);
     game.wait(2.15f);
     EXPECT_TRUE(seesPicture("emote_2_1_1c_1.png"));
     game.wait(1);

@@ -51,7 +51,7 @@ TEST_F(SaveStore, OnlyWhatWasFlushedSurvives) {
     store().flush();
     store().saveInt("lost", 1);
     restart();
-    EXPECT_EQ(store().loadInt("kept"), -7);
+    EXPECT_EQ(store().findInt("kept"), -7);
     EXPECT_FALSE(store().contains("lost"));
 }
 
@@ -59,19 +59,19 @@ TEST_F(SaveStore, AValueIsReadAsTheKindAskedForWhereverItCanBe) {
     writeSave(
         R"({"text":" -12 ","decimal":"2.9","exponent":"1e3","huge":1e300,"yes":"true","zero":"0",)"
         R"("one":1,"price":4.99,"list":["a",2,{}],"listAsMap":{"b":"94","a":95},"map":{"k":null,"n":7}})");
-    EXPECT_EQ(store().loadInt("text"), -12);
-    EXPECT_EQ(store().loadInt("decimal"), 2);
-    EXPECT_EQ(store().loadInt("exponent"), 1000);
-    EXPECT_EQ(store().loadInt("huge"), INT_MAX);
-    EXPECT_EQ(store().loadInt("yes"), 0);
+    EXPECT_EQ(store().findInt("text"), -12);
+    EXPECT_EQ(store().findInt("decimal"), 2);
+    EXPECT_EQ(store().findInt("exponent"), 1000);
+    EXPECT_EQ(store().findInt("huge"), INT_MAX);
+    EXPECT_EQ(store().findInt("yes"), std::nullopt);
     EXPECT_TRUE(store().loadBool("yes"));
     EXPECT_TRUE(store().loadBool("one"));
     EXPECT_EQ(store().findBool("zero"), false);
-    EXPECT_EQ(store().loadString("one"), "1");
-    EXPECT_EQ(store().loadString("price"), "4.99");
-    EXPECT_THAT(store().loadVectorString("list"), ElementsAre("a", "2", ""));
-    EXPECT_THAT(store().loadVectorString("listAsMap"), ElementsAre("94", "95"));
-    EXPECT_THAT(store().loadMapSS("map"), ElementsAre(Pair("k", ""), Pair("n", "7")));
+    EXPECT_EQ(store().findString("one"), "1");
+    EXPECT_EQ(store().findString("price"), "4.99");
+    EXPECT_THAT(store().findVectorString("list"), Optional(ElementsAre("a", "2", "")));
+    EXPECT_THAT(store().findVectorString("listAsMap"), Optional(ElementsAre("94", "95")));
+    EXPECT_THAT(store().findMapSS("map"), Optional(ElementsAre(Pair("k", ""), Pair("n", "7"))));
     EXPECT_THAT(log.errors,
                 ElementsAre(HasSubstr(R"("yes" holds "true", which cannot be read as a number)")));
 }
@@ -135,7 +135,7 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         writeFile(savePath(), bytes);
         heard.clear();
         listen();
-        EXPECT_EQ(store().loadInt("gold"), 5000);
+        EXPECT_EQ(store().findInt("gold"), 5000);
         EXPECT_EQ(savedJson(), json);
         EXPECT_EQ(readFile(savePath() + ".bac"), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
@@ -208,7 +208,7 @@ TEST_F(SaveStore, AKillAtAnyMomentOfAFlushLeavesTheOldSaveOrTheNew) {
         if (fate == Fate::Finished) break;
         ASSERT_EQ(fate, Fate::Killed);
         restart();
-        outcomes.insert(store().loadString("state"));
+        outcomes.insert(store().findString("state").value());
         EXPECT_THAT(readFile(savePath() + ".bac"),
                     Optional(AnyOf(EndsWith(R"("old"})"), EndsWith(R"("new"})"))));
     }

@@ -89,8 +89,8 @@ TEST_F(Bridge, WithoutAJavaSideSoundIsOffAndEverySwitchToo) {
 
 TEST_F(Bridge, OnlyTheFirstShareOfAPicturePays) {
     for (int photo : {7, 7, 8}) game().bridge->c2d_goShare(photo);
-    EXPECT_EQ(store().loadInt("gold"), 3600);
-    EXPECT_EQ(store().loadInt("weixinNum"), 3);
+    EXPECT_EQ(store().findInt("gold"), 3600);
+    EXPECT_EQ(store().findInt("weixinNum"), 3);
     EXPECT_THAT(host->java.calls.back().arguments, ElementsAre(8));
 }
 

@@ -59,7 +59,7 @@ protected:
     /// A lost battle shows its pop-up, counts the kills, pays for them, and goes back to the month.
     void expectLost(const std::vector<std::string>& kills, int coins) {
         EXPECT_TRUE(seesText("You have failed"));
-        EXPECT_THAT(saved().loadVectorString("monsterGetNum"), testing::ElementsAreArray(kills));
+        EXPECT_THAT(saved().findVectorString("monsterGetNum").value(), testing::ElementsAreArray(kills));
         expectWeekPaid(coins);
         expectReturnAfter(6);
     }
@@ -136,11 +136,11 @@ TEST_F(BattleTest, OnlyTheFirstHuntIsTaught) {
     for (const char* text :
          {"Tap the yellow area", "on the red area", "on the yellow area", "on the purple area"}) {
         game.waitUntil([&] { return seesText(text); }, text);
-        EXPECT_EQ(saved().loadInt("adventureGuide"), 0);
+        EXPECT_EQ(saved().findInt("adventureGuide"), 0);
         game.tap(windowCentre());
         game.tap(windowCentre());
     }
-    EXPECT_EQ(saved().loadInt("adventureGuide"), 1);
+    EXPECT_EQ(saved().findInt("adventureGuide"), 1);
     game.waitUntil(isSwordSweeping, "the first turn");
 
     Screens::openBattleIntro();
@@ -223,7 +223,7 @@ TEST_F(BattleTest, AStrongChildWinsTheWholeHuntInTime) {
     fightToTheEnd();
     EXPECT_TRUE(seesText("Stage Clear"));
     EXPECT_LT(secondsOfPlay(), Battle::kHuntSeconds);
-    EXPECT_THAT(saved().loadVectorString("monsterGetNum"), testing::Each("1"));
+    EXPECT_THAT(saved().findVectorString("monsterGetNum").value(), testing::Each("1"));
 }
 
 TEST_F(BattleTest, WithAnUnusableTableTheWeekPassesUnpaid) {

@@ -15,6 +15,6 @@ TEST_F(FiveYearsTest, AllFourGamesArePlayedByTouchesUpToTheEnding) {
     EXPECT_EQ(visits["christmasGift"], 5);
     EXPECT_GE(visits["playMonsterScene"], 30);
     EXPECT_GE(visits["linklookLayer"], 30);
-    EXPECT_EQ(saved().loadInt("adventureGuide"), 1);
-    EXPECT_EQ(saved().loadInt("LinkGame"), 1);
+    EXPECT_EQ(saved().findInt("adventureGuide"), 1);
+    EXPECT_EQ(saved().findInt("LinkGame"), 1);
 }

@@ -56,9 +56,9 @@ TEST_F(LinkGameTest, TheLessonTakesOnlyTheHintedTileAndLeadsToARealBoardUnpaid) 
 
     EXPECT_EQ(Driver::frontEvent(), nullptr);
     EXPECT_GE(findAll<LinkLookItem>().size(), 16u);
-    EXPECT_EQ(saved().loadInt("LinkGame"), 1);
-    EXPECT_EQ(saved().loadInt("weeks"), 1);
-    EXPECT_EQ(saved().loadInt("gold"), kStartingGold);
+    EXPECT_EQ(saved().findInt("LinkGame"), 1);
+    EXPECT_EQ(saved().findInt("weeks"), 1);
+    EXPECT_EQ(saved().findInt("gold"), kStartingGold);
 }
 
 TEST_F(LinkGameTest, AClearedBoardPaysForSecondsAndCombos) {
@@ -103,7 +103,7 @@ TEST_F(LinkGameTest, AStuckBoardStaysUntilTheTimeRunsOutAndPaysTheBase) {
     tapTiles({0, 5, 1, 4});
     game.wait(9);
     EXPECT_EQ(reachableButtons().size(), 4u);
-    EXPECT_EQ(saved().loadInt("weeks"), 1);
+    EXPECT_EQ(saved().findInt("weeks"), 1);
 
     game.wait(5);
     expectWeekPaid(100);

@@ -23,8 +23,8 @@ protected:
     }
 
     void expectWeekPaid(int coins) {
-        EXPECT_EQ(saved().loadInt("gold"), kStartingGold + coins);
-        EXPECT_EQ(saved().loadInt("weeks"), 2);
+        EXPECT_EQ(saved().findInt("gold"), kStartingGold + coins);
+        EXPECT_EQ(saved().findInt("weeks"), 2);
         EXPECT_EQ(manager().monthGameGold, coins);
     }
 

@@ -15,13 +15,17 @@ namespace {
 
 class YearlyGameTest : public GameTest {
 protected:
+    static std::map<std::string, std::string> savedMap(const std::string& dictionary) {
+        return saved().findMapSS(dictionary).value();
+    }
+
     static int savedCount(const std::string& dictionary, const std::string& key) {
-        return toInt(saved().loadMapSS(dictionary)[key]);
+        return toInt(savedMap(dictionary)[key]);
     }
 
     static int savedTotal(const std::string& dictionary) {
         int total = 0;
-        for (const auto& [key, count] : saved().loadMapSS(dictionary)) total += toInt(count);
+        for (const auto& [key, count] : savedMap(dictionary)) total += toInt(count);
         return total;
     }
 
@@ -107,17 +111,17 @@ TEST_F(CardGameTest, TakingEveryPairWinsEveryPrize) {
     deal();
     EXPECT_EQ(cardsUp(), 0) << "the first touch only deals";
     for (int pair = 0; pair < 8; ++pair) {
-        EXPECT_EQ(saved().loadInt("gold"), 0);
+        EXPECT_EQ(saved().findInt("gold"), 0);
         for (int tap = 0; tap < 3; ++tap) flipCard(game, tap < 2);
         EXPECT_EQ(cardsUp(), 2) << "a third card stays down";
         game.wait(1.1f);
     }
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"coins×500", "red feathers×2"}));
-    EXPECT_EQ(saved().loadInt("gold"), 500);
+    EXPECT_EQ(saved().findInt("gold"), 500);
     for (const char* colour : {"black", "blue", "white", "red"})
         EXPECT_EQ(savedCount("FeathersDict", colour), 2);
     EXPECT_EQ(savedTotal("PieceDict"), 3);
-    EXPECT_EQ(saved().loadInt("weeks"), 1);
+    EXPECT_EQ(saved().findInt("weeks"), 1);
     game.tap("btn_confirm_s.png");
     game.waitForScreen("MainLayer");
 }
@@ -143,7 +147,7 @@ TEST_F(CardGameTest, TheOpponentsPairsPayNothing) {
         return seesPicture("btn_confirm_s.png");
     };
     game.waitUntil(missUntilTheEnd, "the opponent to take every pair", 3600);
-    EXPECT_EQ(saved().loadInt("gold") + savedTotal("FeathersDict") + savedTotal("PieceDict"), 0);
+    EXPECT_EQ(saved().findInt("gold").value() + savedTotal("FeathersDict") + savedTotal("PieceDict"), 0);
 }
 
 TEST_F(CardGameTest, WithTooFewPiecesItReturnsToTheHub) {
@@ -184,7 +188,7 @@ TEST_F(GiftGameTest, WhatIsCaughtInElevenSecondsReachesTheSaveFileAtTheHub) {
 
     game.tap("btn_confirm.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("gold"), 70 * caught);
+    EXPECT_EQ(saved().findInt("gold"), 70 * caught);
 }
 
 TEST_F(GiftGameTest, CatchingNothingPaysNothing) {
@@ -194,7 +198,7 @@ TEST_F(GiftGameTest, CatchingNothingPaysNothing) {
     EXPECT_TRUE(seesText("0:0"));
     game.tap("btn_confirm.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("gold"), 0);
+    EXPECT_EQ(saved().findInt("gold"), 0);
 }
 
 TEST_F(GiftGameTest, WithAnUnusableTableItReturnsToTheHub) {

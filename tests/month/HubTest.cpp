@@ -123,7 +123,7 @@ TEST_F(Hub, AOnceOnlyArrivalOrYearlyGameCutShortComesAgainAndReachesTheFileWithW
     const auto holds = [](const char* list, std::vector<std::string> marks) {
         return [=](const ZelUserDefault& file) {
             return std::ranges::all_of(marks, [&](const std::string& mark) {
-                return std::ranges::count(file.loadVectorString(list), mark) == 1;
+                return std::ranges::count(file.findVectorString(list).value(), mark) == 1;
             });
         };
     };
@@ -137,7 +137,7 @@ TEST_F(Hub, AOnceOnlyArrivalOrYearlyGameCutShortComesAgainAndReachesTheFileWithW
     } cases[] = {
         {"29", [](Player& profile) { profile.age = 14; }, holds("eventArray", {"29", "99937"})},
         {"FlopGameLayer", [](Player& profile) { profile.months = 6; },
-         [](const ZelUserDefault& file) { return file.loadInt("isPlayFlopGame") == 1; }},
+         [](const ZelUserDefault& file) { return file.findInt("isPlayFlopGame").value() == 1; }},
         {"christmasGift", [](Player& profile) { profile.months = 12; }, holds("dayEventArray", {"12"})},
     };
     const auto continueSaved = [this] {
@@ -157,10 +157,11 @@ TEST_F(Hub, AOnceOnlyArrivalOrYearlyGameCutShortComesAgainAndReachesTheFileWithW
         flight.flyUntil([&] { return flight.isHubAtRest(); });
         const ZelUserDefault file = saved();
         EXPECT_TRUE(marked(file));
-        EXPECT_EQ(file.loadInt("gold"), player().gold);
-        EXPECT_EQ(file.loadMapSS("DataDict")[Attribute::Energy], player().DataDict.text(Attribute::Energy));
-        EXPECT_EQ(file.loadMapSS("PieceDict"), asSaved(player().PieceDict));
-        EXPECT_EQ(file.loadMapSS("FeathersDict"), asSaved(player().FeathersDict));
+        EXPECT_EQ(file.findInt("gold").value(), player().gold);
+        EXPECT_EQ(file.findMapSS("DataDict").value()[Attribute::Energy],
+                  player().DataDict.text(Attribute::Energy));
+        EXPECT_EQ(file.findMapSS("PieceDict").value(), asSaved(player().PieceDict));
+        EXPECT_EQ(file.findMapSS("FeathersDict").value(), asSaved(player().FeathersDict));
         continueSaved();
         EXPECT_EQ(whatHappens(), "MainLayer");
     }
@@ -174,7 +175,8 @@ TEST_F(Hub, ATutorialCutShortComesAgain) {
         game.wait(0.5f);
         ASSERT_TRUE(Driver::frontEvent());
         EXPECT_EQ(Driver::frontEvent()->eventID, 1);
-        EXPECT_THAT(saved().loadVectorString("eventArray"), testing::Not(testing::Contains(kStatusTutorial)));
+        EXPECT_THAT(saved().findVectorString("eventArray").value(),
+                    testing::Not(testing::Contains(kStatusTutorial)));
         if (start == 0) {
             game.restart();
             game.tap("button_continue.png");
@@ -182,7 +184,7 @@ TEST_F(Hub, ATutorialCutShortComesAgain) {
         }
     }
     game.skipEvents();
-    EXPECT_THAT(saved().loadVectorString("eventArray"), testing::Contains(kStatusTutorial));
+    EXPECT_THAT(saved().findVectorString("eventArray").value(), testing::Contains(kStatusTutorial));
 }
 
 TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
@@ -228,7 +230,7 @@ TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
         game.wait(0.5f);
         EXPECT_EQ(whatHappens(), "MainLayer") << test.happens;
         EXPECT_FALSE(seesPicture("button_hospb.png")) << test.happens;
-        EXPECT_EQ(saved().loadInt("DayRewardTime"), today) << test.happens;
+        EXPECT_EQ(saved().findInt("DayRewardTime").value(), today) << test.happens;
     }
 
     // A reward that falls due while the talk is on its way waits for the talk.
@@ -267,13 +269,14 @@ TEST_F(Hub, TheTalkIsUsedUpOnlyWhenItPlaysAndNothingLeavesTheHubMeanwhile) {
         arrive();
         purse = touchPoint(game.waitForButton("img_main_money.png"));
         game.tap("button_main_talk1.png");
-        EXPECT_FALSE(saved().loadMapSS("otherDict").contains("talkMonth")) << name;
+        EXPECT_FALSE(saved().findMapSS("otherDict").value().contains("talkMonth")) << name;
         leave();
         game.wait(0.3f);
         EXPECT_EQ(screenName(), "MainLayer") << name;
         ASSERT_TRUE(Driver::frontEvent()) << name;
         EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
-        EXPECT_EQ(saved().loadMapSS("otherDict")["talkMonth"], std::to_string(player().months)) << name;
+        EXPECT_EQ(saved().findMapSS("otherDict").value()["talkMonth"], std::to_string(player().months))
+            << name;
         game.skipEvents();
         leave();  // Once the talk plays, the way out is open again.
         game.wait(0.5f);
@@ -320,7 +323,7 @@ TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
         game.skipEvents();
         game.tap(answer);
         EXPECT_EQ(whatHappens(), event);
-        EXPECT_EQ(saved().loadInt("gold"), goldLeft);
+        EXPECT_EQ(saved().findInt("gold"), goldLeft);
         game.skipEvents();
         game.tap("button_main_plan1.png");
         game.tap("plan_week_1.png");
@@ -338,7 +341,7 @@ TEST_F(Hub, TalkAndNapComeOnceAMonth) {
     game.skipEvents();
     game.tap("button_main_rest1.png");
     game.wait(0.1f);
-    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "0");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("tired"), "0");
 
     game.restart();
     game.tap("button_continue.png");
@@ -387,12 +390,12 @@ TEST_F(Hub, TheBubblesCoinsAreSavedAtTheTapHoweverSoonTheHubIsLeft) {
         ASSERT_EQ(bubbles.size(), 1u) << name;
         const int gold = player().gold;
         game.tap(*bubbles.front());
-        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+        EXPECT_EQ(saved().findInt("gold").value(), gold + 5) << name;
         leave();
         game.wait(2);
         EXPECT_NE(screenName(), "MainLayer") << name;
         EXPECT_EQ(player().gold, gold + 5) << name;
-        EXPECT_EQ(saved().loadInt("gold"), gold + 5) << name;
+        EXPECT_EQ(saved().findInt("gold").value(), gold + 5) << name;
     }
 }
 
@@ -427,7 +430,7 @@ TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
                 EXPECT_TRUE(paintsApart(*bubble, *button)) << test.name;
             game.tap(*bubble);
             game.wait(2);
-            EXPECT_EQ(saved().loadInt("gold"), gold + 5) << test.name;
+            EXPECT_EQ(saved().findInt("gold"), gold + 5) << test.name;
             EXPECT_EQ(reachablePictures(), before) << test.name;
         }
         if (!test.answer) continue;
@@ -504,7 +507,7 @@ TEST_F(Hub, TheWardrobePanelThatReopensOverTheDoctorsChoiceTakesItsOwnTaps) {
     ASSERT_EQ(hats.size(), 1u);
     game.tap(*hats.front());
     game.waitForScreen("clothesLayer");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["tired"], "37.900000");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("tired"), "37.900000");
 }
 
 TEST_F(Hub, OnePanelClosesTheOtherAndATouchBesideClosesBoth) {
@@ -536,7 +539,7 @@ TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
     EXPECT_FALSE(seesPicture("bg_statcha3.png"));
     EXPECT_TRUE(seesPicture("bg_statcha4.png"));
     EXPECT_TRUE(seesText("999"));
-    EXPECT_EQ(saved().loadMapSS("opinionDict")["man3"], "10");
+    EXPECT_EQ(saved().findMapSS("opinionDict").value().at("man3"), "10");
 }
 
 TEST_F(Hub, TheFeatherTrayStaysClearOfTheOlderChildsHair) {

@@ -5,6 +5,8 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Optional;
 
 namespace {
 
@@ -53,21 +55,23 @@ TEST_F(Month, GoldAndAttributesReachTheSaveFile) {
     game.wait(1);
     EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"30", "6", "34", "170"}));
     EXPECT_TRUE(seesPicture("sum_word_1.png"));
-    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    EXPECT_EQ(saved().findInt("gold"), 3000);
     const int gift = pickGift();
     game.tap("button_yes.png");
 
     const ZelUserDefault file = saved();
-    EXPECT_EQ(file.loadInt("gold"), 3000 - 100 - 150 + 80 + 80 + gift);
-    EXPECT_EQ(file.loadInt("months"), 2);
-    EXPECT_EQ(file.loadMapSS("DataDict")["iq"], "30");
-    EXPECT_EQ(file.loadMapSS("DataDict")["energy"], "56");
-    EXPECT_EQ(file.loadMapSS("DataDict")["tired"], "34");
-    EXPECT_EQ(file.loadMapSS("classDictCount")["1"], "11");
-    EXPECT_EQ(file.loadMapSS("classDict")["1"], "2");
-    EXPECT_THAT(file.loadVectorString("lastMonthClass"), ElementsAre("1", "1", "33", "33"));
-    EXPECT_THAT(file.loadVectorString("eventArray"), testing::IsSupersetOf({"10301", "10033", "10133"}));
-    EXPECT_EQ(gift / 200 + file.loadMapSS("FeathersDict").size() + file.loadMapSS("PieceDict").size(), 1);
+    EXPECT_EQ(file.findInt("gold"), 3000 - 100 - 150 + 80 + 80 + gift);
+    EXPECT_EQ(file.findInt("months"), 2);
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("iq"), "30");
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("energy"), "56");
+    EXPECT_EQ(file.findMapSS("DataDict").value().at("tired"), "34");
+    EXPECT_EQ(file.findMapSS("classDictCount").value().at("1"), "11");
+    EXPECT_EQ(file.findMapSS("classDict").value().at("1"), "2");
+    EXPECT_THAT(file.findVectorString("lastMonthClass"), Optional(ElementsAre("1", "1", "33", "33")));
+    EXPECT_THAT(file.findVectorString("eventArray"), Optional(IsSupersetOf({"10301", "10033", "10133"})));
+    EXPECT_EQ(gift / 200 + file.findMapSS("FeathersDict").value().size() +
+                  file.findMapSS("PieceDict").value().size(),
+              1);
 }
 
 TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
@@ -89,12 +93,12 @@ TEST_F(Month, NothingButItsEndLeavesTheMonthOrReachesTheSaveFile) {
         game.back();
         game.wait(1);
         ASSERT_EQ(screenName(), "ExecuteLayer") << moment;
-        EXPECT_EQ(saved().loadInt("gold"), 3000) << moment;
+        EXPECT_EQ(saved().findInt("gold"), 3000) << moment;
     }
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("months"), 2);
-    EXPECT_GE(saved().loadInt("gold"), 3160);
+    EXPECT_EQ(saved().findInt("months"), 2);
+    EXPECT_GE(saved().findInt("gold"), 3160);
 }
 
 TEST_F(Month, AWindowClosedInItOpensOnItsStartWithWhatWasBoughtAndItIsPlayedOnce) {
@@ -133,24 +137,25 @@ TEST_F(Month, AWindowClosedInItOpensOnItsStartWithWhatWasBoughtAndItIsPlayedOnce
         game.restart();
 
         const ZelUserDefault file = saved();
-        EXPECT_EQ(file.loadInt("months"), 3);
-        EXPECT_EQ(file.loadInt("weeks"), 1);
-        EXPECT_EQ(file.loadInt("gold"), kStartingGold + packCoins);
-        EXPECT_NE(file.loadString("IAPPrice"), "0");
-        EXPECT_GE(toInt(file.loadMapSS("FeathersDict")[Feather::Gold]), findProduct(1)->goldenFeathers);
-        EXPECT_EQ(file.loadMapSS("classDictCount")["33"], "0");
-        EXPECT_EQ(file.loadInt("adventureGuide") + file.loadInt("LinkGame"), 0);
-        EXPECT_THAT(file.loadVectorString("monsterGetNum"), testing::Each("0"));
-        EXPECT_THAT(file.loadVectorString("eventArray"),
+        EXPECT_EQ(file.findInt("months").value(), 3);
+        EXPECT_EQ(file.findInt("weeks").value(), 1);
+        EXPECT_EQ(file.findInt("gold").value(), kStartingGold + packCoins);
+        EXPECT_NE(file.findString("IAPPrice").value(), "0");
+        EXPECT_GE(toInt(file.findMapSS("FeathersDict").value()[Feather::Gold]),
+                  findProduct(1)->goldenFeathers);
+        EXPECT_EQ(file.findMapSS("classDictCount").value()["33"], "0");
+        EXPECT_EQ(file.findInt("adventureGuide").value() + file.findInt("LinkGame").value(), 0);
+        EXPECT_THAT(file.findVectorString("monsterGetNum").value(), testing::Each("0"));
+        EXPECT_THAT(file.findVectorString("eventArray").value(),
                     testing::Not(testing::Contains(std::to_string(kFirstOutingEvent))));
 
         game.tap("button_continue.png");
         game.waitForScreen("MainLayer");
         EXPECT_EQ(player().months, 3);
         Flight(game, recipe).playMonths(1);
-        EXPECT_EQ(saved().loadInt("months"), 4);
+        EXPECT_EQ(saved().findInt("months").value(), 4);
         for (const int counted : {Bakery, Hunting, Rest}) {
-            EXPECT_EQ(toInt(saved().loadMapSS("classDictCount")[std::to_string(counted)]),
+            EXPECT_EQ(toInt(saved().findMapSS("classDictCount").value()[std::to_string(counted)]),
                       std::ranges::count(plan, counted));
         }
     }
@@ -173,9 +178,9 @@ TEST_F(Month, WhatTheJavaSideGrantsDuringItIsSavedAtOnceAndKeptByItsEnd) {
     // The restored pack is the one grant without coins.
     const auto expectKept = [&](int granted, int earned) {
         const ZelUserDefault file = saved();
-        EXPECT_EQ(file.loadInt("gold"), kStartingGold + granted + earned);
+        EXPECT_EQ(file.findInt("gold").value(), kStartingGold + granted + earned);
         if (granted == 0) {
-            EXPECT_THAT(file.loadVectorString("clothesArray"), testing::Contains(restoredItem));
+            EXPECT_THAT(file.findVectorString("clothesArray").value(), testing::Contains(restoredItem));
         }
     };
     for (const auto& [grant, report, coins] : cases) {
@@ -187,7 +192,7 @@ TEST_F(Month, WhatTheJavaSideGrantsDuringItIsSavedAtOnceAndKeptByItsEnd) {
         flight.flyUntil([] { return player().weeks == 3; });
         report(game);
         expectKept(coins, 0);
-        EXPECT_EQ(saved().loadInt("weeks"), 1);
+        EXPECT_EQ(saved().findInt("weeks").value(), 1);
 
         flight.flyUntil([] { return seesPicture("sum_title.png"); });
         const int gift = pickGift();
@@ -205,11 +210,11 @@ TEST_F(Month, AnEventsRewardCountsOnceAndTheSummaryShowsIt) {
     playToSummary({Activity::Outing, Activity::Rest, Activity::Rest, Activity::Rest});
     game.wait(1);
     EXPECT_EQ(summaryLine("att1_1.png"), "8");
-    EXPECT_EQ(toInt(saved().loadMapSS("DataDict")["energy"]), 50);
+    EXPECT_EQ(toInt(saved().findMapSS("DataDict").value()["energy"]), 50);
     pickGift();
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["energy"], "58");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("energy"), "58");
 }
 
 TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
@@ -217,11 +222,11 @@ TEST_F(Month, APurseBroughtBackWithinBoundsIsSavedWithTheMonth) {
     begin();
     playToSummary({Activity::Rest, Activity::Rest, Activity::Rest, Activity::Rest});
     EXPECT_EQ(player().gold, 0);
-    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    EXPECT_EQ(saved().findInt("gold"), 3000);
     const int gift = pickGift();
     game.tap("button_yes.png");
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("gold"), gift);
+    EXPECT_EQ(saved().findInt("gold"), gift);
 }
 
 TEST_F(Month, ALessonThatCannotBePaidForIsAnIdleWeek) {
@@ -244,7 +249,7 @@ TEST_F(Month, AdvancesOnceHoweverFastItIsClosed) {
         director().input().touchEnded(control);
     }
     game.waitForScreen("MainLayer");
-    EXPECT_EQ(saved().loadInt("months"), 2);
+    EXPECT_EQ(saved().findInt("months"), 2);
 }
 
 TEST_F(Month, AListWithoutTheActivityLogsAnErrorAndTheWeekGoesOn) {

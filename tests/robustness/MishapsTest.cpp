@@ -24,7 +24,7 @@ protected:
 
     void expectSavingToResume() {
         Flight(game).playMonths(1);
-        EXPECT_EQ(saved().loadInt("months"), player().months);
+        EXPECT_EQ(saved().findInt("months"), player().months);
     }
 };
 

@@ -38,14 +38,14 @@ TEST_F(Login, PaysOnceADayAndStartsAgainAfterAWeek) {
         feathers += day;
         for (int launch = 0; launch < 2; ++launch) {
             continueToHub();
-            EXPECT_EQ(saved().loadInt("gold"), gold);
-            EXPECT_EQ(saved().loadMapSS("FeathersDict")["gold"], std::to_string(feathers));
+            EXPECT_EQ(saved().findInt("gold"), gold);
+            EXPECT_EQ(saved().findMapSS("FeathersDict").value().at("gold"), std::to_string(feathers));
             game.restart();
         }
         // Days that are missed neither reset the week nor skip a part of it.
         game.restart(day == 3 ? 5 * kSecondsPerDay : kSecondsPerDay);
     }
-    EXPECT_EQ(saved().loadInt("DayRewardNum"), 8);
+    EXPECT_EQ(saved().findInt("DayRewardNum"), 8);
 }
 
 TEST_F(Login, DaysAfter2038ArePaidLikeAnyOther) {
@@ -55,9 +55,9 @@ TEST_F(Login, DaysAfter2038ArePaidLikeAnyOther) {
     for (const int day : {1, 2}) {
         game.restart(kSecondsPerDay);
         continueToHub();
-        EXPECT_EQ(saved().loadInt("DayRewardNum"), day);
+        EXPECT_EQ(saved().findInt("DayRewardNum"), day);
     }
-    EXPECT_EQ(saved().loadInt("gold"), 3000 + 100 + 200);
+    EXPECT_EQ(saved().findInt("gold"), 3000 + 100 + 200);
     game.restart();
     EXPECT_EQ(player().DayRewardTime, kIn2039 - 3600 + 2 * kSecondsPerDay);
 }
@@ -69,7 +69,7 @@ TEST_F(Login, AClockInTheFirstDayOf1970GivesNoDate) {
         continueToHub();
         game.wait(2);
         EXPECT_EQ(screenName(), "MainLayer");
-        EXPECT_EQ(saved().loadInt("DayRewardNum"), 0);
+        EXPECT_EQ(saved().findInt("DayRewardNum"), 0);
         game.restart();
     }
 }
@@ -85,9 +85,9 @@ TEST_F(Login, ABoardLeftEarlyLeavesTheRewardDue) {
         game.wait(1);
         EXPECT_EQ(seesText("Rewads\n 300 coins\n 3 Gold feather"), visit == 0);
         EXPECT_EQ(marks(), 3);
-        EXPECT_EQ(ZelUserDefault::shared()->loadInt("gold"), 3300);
-        EXPECT_EQ(ZelUserDefault::shared()->loadInt("DayRewardNum"), 10);
-        EXPECT_EQ(ZelUserDefault::shared()->loadInt("DayRewardTime"), kToday);
+        EXPECT_EQ(ZelUserDefault::shared()->findInt("gold"), 3300);
+        EXPECT_EQ(ZelUserDefault::shared()->findInt("DayRewardNum"), 10);
+        EXPECT_EQ(ZelUserDefault::shared()->findInt("DayRewardTime"), kToday);
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Login, TheGiftBagSellsTheBoyAndSpentTabsGo) {
     game.tap(kGiftBagTab);
     game.tap("jl_pop_1.jpg");
     game.tap("message_ok");
-    EXPECT_EQ(saved().loadInt("Ntb"), 1);
+    EXPECT_EQ(saved().findInt("Ntb"), 1);
     game.tap(kGiftBagTab);
     EXPECT_FALSE(seesPicture("jl_pop_1.jpg"));
 

@@ -64,8 +64,8 @@ TEST_F(Missions, AClaimPaysOnceAndMakesRoomForTheNext) {
     EXPECT_EQ(findButton("button_done_2.png"), nullptr);
 
     game.tap("button_done_1.png", 1);
-    EXPECT_EQ(saved().loadInt("gold"), 3200);
-    EXPECT_THAT(saved().loadVectorString("nomoveTask"), ElementsAre("7"));
+    EXPECT_EQ(saved().findInt("gold"), 3200);
+    EXPECT_THAT(saved().findVectorString("nomoveTask"), Optional(ElementsAre("7")));
     EXPECT_EQ(findButton("button_done_1.png"), nullptr);
     game.tap("button_gotit.png");
     EXPECT_THAT(openTags(), ElementsAre(3, 1, 2, 4, 5, 6, 8, 9, 10, 11));

@@ -55,14 +55,14 @@ protected:
 
     Holdings held() const {
         const ZelUserDefault file = saved();
-        auto feathers = file.loadMapSS("FeathersDict");
-        const Texts girl = file.loadVectorString("clothesArray");
-        const Texts boy = file.loadVectorString("clothesArrayBoy");
-        Texts owned = file.loadVectorString("buyStoreDance");
+        auto feathers = file.findMapSS("FeathersDict").value();
+        const Texts girl = file.findVectorString("clothesArray").value();
+        const Texts boy = file.findVectorString("clothesArrayBoy").value();
+        Texts owned = file.findVectorString("buyStoreDance").value();
         for (const char* flag : {"noAD", "aizeer", "packa", "packb", "Ntb"}) {
-            if (file.loadInt(flag) == 1) owned.push_back(flag);
+            if (file.findInt(flag) == 1) owned.push_back(flag);
         }
-        return {file.loadInt("gold") - 3000,
+        return {file.findInt("gold").value() - 3000,
                 toInt(feathers["gold"]),
                 toInt(feathers["white"]),
                 owned,
@@ -70,7 +70,7 @@ protected:
                 {boy.begin() + boyItemsAtFirst, boy.end()}};
     }
 
-    static std::string spent() { return saved().loadString("IAPPrice"); }
+    static std::string spent() { return saved().findString("IAPPrice").value(); }
     std::string takeHeard() { return std::exchange(heard, {}); }
 
 private:
@@ -195,16 +195,16 @@ TEST_F(Purchase, WithNoGameUnderWayOnlyTheWorldIsWritten) {
     game.waitForScreen("CGlayer");
     game.restore(17);
     game.redeem(5);
-    EXPECT_EQ(saved().loadInt("years"), 3);
-    EXPECT_EQ(saved().loadString("name"), "Savra");
-    EXPECT_EQ(saved().loadInt("gold"), 3000 + 10000 + 1000 + 5);
-    EXPECT_EQ(saved().loadInt("packa"), 1);
+    EXPECT_EQ(saved().findInt("years"), 3);
+    EXPECT_EQ(saved().findString("name"), "Savra");
+    EXPECT_EQ(saved().findInt("gold"), 3000 + 10000 + 1000 + 5);
+    EXPECT_EQ(saved().findInt("packa"), 1);
 }
 
 TEST_F(Purchase, AGiftCodeCannotOverflowTheCoins) {
     begin();
     game.redeem(INT_MAX);
-    EXPECT_EQ(saved().loadInt("gold"), INT_MAX);
+    EXPECT_EQ(saved().findInt("gold"), INT_MAX);
 }
 
 TEST_F(Purchase, NeitherAGiftCodeNorAPriceTakesAnythingAway) {

@@ -60,7 +60,7 @@ TEST_F(Shop, SellsCoinsOnceTheSandboxIsAnswered) {
     game.waitForButton("message_ok");
     EXPECT_TRUE(seesText("nothing is charged"));
     game.tap("message_ok");
-    EXPECT_EQ(saved().loadInt("gold"), 6500);
+    EXPECT_EQ(saved().findInt("gold"), 6500);
     EXPECT_TRUE(seesText("6500"));
     EXPECT_TRUE(seesText("reward 46 golden feathers for every 2.99 plus purchase"));
 }
@@ -100,8 +100,8 @@ TEST_F(Shop, ABoughtPackLeavesThePageAndIsRestoredAfterTheSaveIsLost) {
     EXPECT_THAT(rows(), SizeIs(12));
     restorePacks();
     EXPECT_THAT(rows(), allButTen);
-    EXPECT_EQ(saved().loadInt("noAD"), 1);
-    EXPECT_EQ(saved().loadInt("gold"), 3000);
+    EXPECT_EQ(saved().findInt("noAD"), 1);
+    EXPECT_EQ(saved().findInt("gold"), 3000);
     EXPECT_EQ(game.host().java.countCalls("c2d_pay"), 0);
 }
 
@@ -137,9 +137,9 @@ TEST_F(Shop, AnItemTakesTheLastCoinsAndChangesTheChild) {
     game.waitForButton("btn_confirm.png");
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"Fatigue: -20", "Wits: +5", "Coins: -300"}));
     EXPECT_FALSE(seesText("Shadow"));
-    EXPECT_EQ(saved().loadInt("gold"), 0);
-    EXPECT_THAT(saved().loadMapSS("DataDict"),
-                IsSupersetOf({Pair("tired", "0.000000"), Pair("iq", "5.000000")}));
+    EXPECT_EQ(saved().findInt("gold"), 0);
+    EXPECT_THAT(saved().findMapSS("DataDict"),
+                Optional(IsSupersetOf({Pair("tired", "0.000000"), Pair("iq", "5.000000")})));
 }
 
 TEST_F(Shop, AFingerThatScrollsAwayAndComesBackBuysNothing) {
@@ -206,8 +206,8 @@ TEST_F(Shop, OffersFreeCoinsWhereTheJavaSideHasThem) {
 TEST_F(Shop, TheBoyIsBoughtInTheOpeningAndThenChosen) {
     Flight(game, {.boy = true}).playMonths(0);
     EXPECT_EQ(game.host().java.countCalls("c2d_pay"), 1);
-    EXPECT_EQ(saved().loadInt("childSex"), kMale);
-    EXPECT_EQ(saved().loadInt("Ntb"), 1);
+    EXPECT_EQ(saved().findInt("childSex"), kMale);
+    EXPECT_EQ(saved().findInt("Ntb"), 1);
 }
 
 }  // namespace

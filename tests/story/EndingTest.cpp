@@ -76,8 +76,8 @@ TEST_F(Ending, PlaysTheSonsOwnEndingPaysOnceAndCountsEveryTime) {
         game.skipEvents();
         if (times == 1) game.tap("button_gotit.png");
         game.waitForScreen("BeginScene");
-        EXPECT_EQ(saved().loadInt("gold"), 1200);
-        EXPECT_EQ(saved().loadInt("twiceGame"), times);
+        EXPECT_EQ(saved().findInt("gold"), 1200);
+        EXPECT_EQ(saved().findInt("twiceGame"), times);
     }
 }
 

@@ -52,18 +52,18 @@ TEST_F(NewGame, LeadsFromAFirstLaunchToTheHubAndContinuesThere) {
 TEST_F(NewGame, AnOwnerOfThePackMayRaiseTheBoy) {
     player().Ntb = 1;
     Flight(game, {.boy = true, .mother = true}).playMonths(0);
-    EXPECT_EQ(saved().loadInt("childSex"), kMale);
-    EXPECT_EQ(saved().loadInt("sex"), kFemale);
-    EXPECT_EQ(saved().loadString("name"), "Helyar");
-    EXPECT_EQ(saved().loadString("call"), "Maria");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["dark"], "300.000000");
-    EXPECT_EQ(saved().loadMapSS("DataDict")["force"], "20.000000");
+    EXPECT_EQ(saved().findInt("childSex"), kMale);
+    EXPECT_EQ(saved().findInt("sex"), kFemale);
+    EXPECT_EQ(saved().findString("name"), "Helyar");
+    EXPECT_EQ(saved().findString("call"), "Maria");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("dark"), "300.000000");
+    EXPECT_EQ(saved().findMapSS("DataDict").value().at("force"), "20.000000");
 }
 
 TEST_F(NewGame, TheBoyCanBeBoughtInTheOpeningAndThenChosen) {
     Flight(game, {.boy = true}).flyUntil([] { return screenName() == "createIdentityScene"; });
     EXPECT_EQ(childBox().text(), "Helyar");
-    EXPECT_EQ(saved().loadInt("Ntb"), 1);
+    EXPECT_EQ(saved().findInt("Ntb"), 1);
     EXPECT_FALSE(saved().loadBool("playerInfo"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(NewGame, RefusesAListedNameButNotOneThatContainsIt) {
         retype(*box, "badminton");
     }
     game.tap("btn_confirm.png");
-    EXPECT_EQ(saved().loadString("name"), "badminton");
+    EXPECT_EQ(saved().findString("name"), "badminton");
     EXPECT_EQ(eventInFront(), 38);
 }
 

@@ -18,17 +18,17 @@ TEST_F(GoldBar, ShowsTheCoinsAndSavesOnlyToCorrectThem) {
     EXPECT_EQ(static_cast<Sprite*>(findPictures("main_num_year.png").at(0))->picture().area,
               Rect(192, 0, 96, 56));
     game.step();
-    EXPECT_EQ(saved().loadInt("gold"), 0);
+    EXPECT_EQ(saved().findInt("gold"), 0);
 
     player().gold = 500;
     game.step();
     EXPECT_THAT(visibleTexts(), ElementsAre("2", "500"));
-    EXPECT_EQ(saved().loadInt("gold"), 0);
+    EXPECT_EQ(saved().findInt("gold"), 0);
 
     player().gold = 1'000'000'000;
     game.step();
     EXPECT_THAT(visibleTexts(), ElementsAre("2", "999999999"));
-    EXPECT_EQ(saved().loadInt("gold"), 999'999'999);
+    EXPECT_EQ(saved().findInt("gold"), 999'999'999);
 }
 
 TEST_F(Tips, ComeOneAtATimeAndNeverTwiceInARow) {

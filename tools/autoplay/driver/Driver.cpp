@@ -60,7 +60,8 @@ void Driver::prepareSave(const ProfileEdit& edit) {
     profile.call = "John";
     profile.sex = kMale;
     if (settings.boy) profile.childSex = kMale;
-    profile.years += settings.age - profile.age;
+    // A child turns seventeen only on leaving the last year for the ending; these saves keep it in that year.
+    profile.years = std::min(profile.years + settings.age - profile.age, kLastYear);
     profile.age = settings.age;
     for (const int event : kTutorials) profile.eventArray.addOnce(event);
     profile.DayRewardTime = GameManager::getTime() / kSecondsPerDay * kSecondsPerDay;

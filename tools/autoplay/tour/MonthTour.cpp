@@ -21,7 +21,7 @@ void growUp(Player& player) {
 }
 
 void walkHub(Driver& driver) {
-    driver.continueWith();
+    comeHome(driver);
     shootAfter(driver, 11, "hub");
     tapAndShoot(driver, "btn_feather.png", "hub-feathers");
     tapAndShoot(driver, "button_main_setup1.png", "hub-settings");
@@ -31,7 +31,7 @@ void walkHub(Driver& driver) {
     driver.tap("button_main_talk1.png");
     shootAfter(driver, 2, "hub-talk");
 
-    driver.continueWith([](Player& player) { player.DataDict.set(Attribute::Tired, 70); });
+    comeHome(driver, [](Player& player) { player.DataDict.set(Attribute::Tired, 70); });
     shootAfter(driver, 3, "hub-ill");
     driver.skipEvents();
     shootAfter(driver, 1, "hub-hospital");
@@ -40,12 +40,12 @@ void walkHub(Driver& driver) {
     driver.tap("button_main_plan1.png");
     tapAndShoot(driver, "plan_week_1.png", "plan-ill");
 
-    driver.continueWith([](Player& player) { player.yueGift = 1; });
+    comeHome(driver, [](Player& player) { player.yueGift = 1; });
     shootAfter(driver, 1, "hub-notice");
 }
 
 void walkStatus(Driver& driver) {
-    driver.continueWith();
+    comeHome(driver);
     tapAndShoot(driver, "button_main_stat1.png", "status-new");
     tapAndShoot(driver, "bg_statcha3.png", "status-hint");
     driver.continueWith(growUp);
@@ -57,7 +57,7 @@ void walkStatus(Driver& driver) {
 }
 
 void walkPlan(Driver& driver) {
-    driver.continueWith([](Player& player) { player.lastMonthClass = {"33", "9", "1", "45"}; });
+    comeHome(driver, [](Player& player) { player.lastMonthClass = {"33", "9", "1", "45"}; });
     tapAndShoot(driver, "button_main_plan1.png", "plan-empty");
     tapAndShoot(driver, "plan_week_1.png", "plan-categories");
     tapAndShoot(driver, "button_obj_a1.png", "plan-lessons");

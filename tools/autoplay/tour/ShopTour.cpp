@@ -14,7 +14,7 @@ void scrollAndShoot(Driver& driver, const std::string& name) {
 }
 
 void walkShop(Driver& driver) {
-    driver.continueWith();
+    comeHome(driver);
     tapAndShoot(driver, "button_main_out1.png", "shop-coins");
     tapAndShoot(driver, "button_buy.png", "shop-sandbox");
     tapAndShoot(driver, "message_ok", "shop-bonus");
@@ -41,7 +41,7 @@ void walkShop(Driver& driver) {
 }
 
 void walkLogin(Driver& driver) {
-    driver.continueWith([](Player& player) {
+    comeHome(driver, [](Player& player) {
         player.DayRewardTime -= kSecondsPerDay;
         player.DayRewardNum = 2;
         player.IAPPrice = "2.99";
@@ -61,7 +61,7 @@ void walkLogin(Driver& driver) {
 }
 
 void walkMissions(Driver& driver) {
-    driver.continueWith([](Player& player) { player.eventArray = {"1", "671"}; });
+    comeHome(driver, [](Player& player) { player.eventArray = {"1", "671"}; });
     driver.tap("button_main_misson1.png");
     driver.wait(3);
     driver.shot("missions-tutorial");

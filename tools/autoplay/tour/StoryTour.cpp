@@ -10,10 +10,6 @@
 
 namespace {
 
-void waitForEvent(Driver& driver) {
-    driver.waitUntil([] { return Driver::frontEvent() != nullptr; }, "an event");
-}
-
 void walkTitle(Driver& driver) {
     driver.shot("title-maker");
     driver.waitForScreen("BeginScene");

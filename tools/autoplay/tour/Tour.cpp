@@ -1,13 +1,38 @@
 #include "tour/Tour.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "core/GameManager.h"
+#include "event/EventLayer.h"
+
 namespace {
+
+constexpr int kTurnsFourteen = 29;
+/// A game that brings more scenes than this to one arrival would never let the player in.
+constexpr int kMostArrivalScenes = 2;
 
 std::map<std::string, std::function<void(Driver&)>>& legs() {
     static std::map<std::string, std::function<void(Driver&)>> byName;
     return byName;
+}
+
+bool isFeastDay(int event) {
+    const Table& feasts = GameManager::shareGameManager()->celebrationEvents;
+    return std::ranges::any_of(feasts, [=](const TextDict& row) { return row.integer("num") == event; });
+}
+
+bool playsAgesScene() {
+    return std::ranges::any_of(findAll<EventLayer>(), [](const EventLayer* event) {
+        return event->eventID == kTurnsFourteen || isFeastDay(event->eventID);
+    });
+}
+
+/// The hub, or the login window, which may take its place at once.
+void waitForArrival(Driver& driver) {
+    const auto hasLeftTitle = [] { return !director().isChangingScene() && screenName() != "BeginScene"; };
+    driver.waitUntil(hasLeftTitle, "the way on from the title");
 }
 
 }  // namespace
@@ -26,6 +51,23 @@ void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
         driver.restartWith(options);
         walk(driver);
     }
+}
+
+void comeHome(Driver& driver, const Driver::ProfileEdit& edit) {
+    driver.prepareSave(edit);
+    for (int scenes = 0;; ++scenes) {
+        driver.tap("button_continue.png");
+        waitForArrival(driver);
+        if (!playsAgesScene()) return;
+        if (scenes == kMostArrivalScenes) throw Stuck("the hub plays one arrival scene after another");
+        waitForEvent(driver);
+        driver.skipEvents();
+        driver.restart();
+    }
+}
+
+void waitForEvent(Driver& driver) {
+    driver.waitUntil([] { return Driver::frontEvent() != nullptr; }, "an event");
 }
 
 void shootAfter(Driver& driver, float seconds, const std::string& name) {

@@ -16,6 +16,12 @@ public:
     static void walkAll(Driver& driver, const std::string& prefix);
 };
 
+/// Continues a new save, as `edit` changes it, at the hub. The child's age may bring a scene to the first
+/// arrival, a feast day or the fourteenth birthday, which plays once and holds back the hub's other arrival
+/// checks: it is tapped through, and the game left and continued again, so that those checks run.
+void comeHome(Driver& driver, const Driver::ProfileEdit& edit = {});
+void waitForEvent(Driver& driver);
+
 void shootAfter(Driver& driver, float seconds, const std::string& name);
 /// Taps a button and takes the screenshot once what it opens has settled.
 void tapAndShoot(Driver& driver, std::string_view picture, const std::string& name);

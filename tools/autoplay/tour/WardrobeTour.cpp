@@ -13,7 +13,7 @@ TextList offered(std::string_view slot, Offer offer) {
 }
 
 void visitShelves(Driver& driver) {
-    driver.continueWith([](Player& player) {
+    comeHome(driver, [](Player& player) {
         player.gold = 1000;
         player.PieceDict.set("piece_51", 4);
         player.FeathersDict.set(Feather::White, 12);
