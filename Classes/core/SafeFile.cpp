@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "engine/data/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,10 +55,24 @@ std::error_code syncFolderOf(const fs::path& path) {
     return folder.isOpen() && (folder.sync() || errno == EINVAL) ? std::error_code() : lastError();
 }
 
+/// The names that `unusedNameBeside` tries, in turn.
+fs::path damagedName(const fs::path& path, int number) {
+    return number == 1 ? path.string() + ".damaged" : fmt::format("{}.damaged{}", path.string(), number);
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 }  // namespace
 
+fs::path draftOf(const fs::path& path) {
+    return path.string() + ".tmp";
+}
+
 std::error_code replaceFile(const fs::path& path, std::string_view content, Durability durability) {
-    const fs::path draft = path.string() + ".tmp";
+    const fs::path draft = draftOf(path);
     std::error_code ignored;  // Writing reports a folder that is still missing.
     fs::create_directories(path.parent_path(), ignored);
     std::error_code error = writeFile(draft, content, durability);
@@ -69,10 +85,16 @@ std::error_code replaceFile(const fs::path& path, std::string_view content, Dura
 }
 
 fs::path unusedNameBeside(const fs::path& path) {
-    fs::path name = path.string() + ".damaged";
-    std::error_code ignored;
-    for (int number = 2; fs::exists(fs::symlink_status(name, ignored)); ++number) {
-        name = fmt::format("{}.damaged{}", path.string(), number);
+    int number = 1;
+    while (isTaken(damagedName(path, number))) ++number;
+    return damagedName(path, number);
+}
+
+KeptFile keepBeside(const fs::path& path, std::string_view bytes) {
+    int number = 1;
+    for (; isTaken(damagedName(path, number)); ++number) {
+        if (engine::readFile(damagedName(path, number)) == bytes) return {damagedName(path, number), {}};
     }
-    return name;
+    const fs::path name = damagedName(path, number);
+    return {name, replaceFile(name, bytes, Durability::Synced)};
 }

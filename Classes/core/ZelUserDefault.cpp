@@ -109,17 +109,17 @@ std::string shortened(std::string text) {
     return text;
 }
 
-/// Renames an unreadable file out of the way; gives its new name, or nothing if it stays where it is.
-std::optional<std::string> setAside(const fs::path& path) {
-    const fs::path aside = unusedNameBeside(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        logError("{} is not readable, and cannot be set aside: {}", path.string(), error.message());
-        return std::nullopt;
-    }
-    logError("{} is not readable; it is kept as {}", path.string(), aside.filename().string());
-    return aside.filename().string();
+/// Keeps a damaged file's bytes under a name of their own; one whose bytes cannot be read is renamed there.
+KeptFile setAside(const fs::path& path, const std::optional<std::string>& bytes) {
+    if (bytes) return keepBeside(path, *bytes);
+    KeptFile kept{.name = unusedNameBeside(path)};
+    fs::rename(path, kept.name, kept.error);
+    return kept;
+}
+
+bool isThere(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
 }
 
 std::string folderOf(const fs::path& path) {
@@ -155,10 +155,8 @@ std::string ZelUserDefault::getLocalFile(const std::string& name) {
     return director().files().writablePath(name);
 }
 
-std::optional<std::string> ZelUserDefault::readFile(const std::string& name) {
-    logDebug("load file:{}", name);
-    const auto bytes = engine::readFile(getLocalFile(name));
-    return bytes ? rc4_base64_decryptLength(saveKey(), *bytes, bytes->size()) : std::nullopt;
+std::string ZelUserDefault::decipher(const std::optional<std::string>& bytes) {
+    return bytes ? rc4_base64_decryptLength(saveKey(), *bytes, bytes->size()).value_or("") : "";
 }
 
 ZelUserDefault::Document ZelUserDefault::parse(const std::string& text) {
@@ -172,37 +170,69 @@ ZelUserDefault::Document ZelUserDefault::parse(const std::string& text) {
 
 void ZelUserDefault::initCategory(const std::string& name) {
     Document& document = documents[name];
-    const fs::path path = getLocalFile(name);
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) {
-        document = parse(readFile(name).value_or(""));
-        if (document || recover(name)) return;
-    }
+    logDebug("load file:{}", name);
+    const auto bytes = engine::readFile(getLocalFile(name));
+    document = parse(decipher(bytes));
+    if (document) return;
+    const Recovery recovery = recover(name, bytes);
+    if (recovery == Recovery::Restored) return;
     logDebug("Category:{} dosen't exist, create file", name);
     document.reset(json_object_new_object());
     json_object_object_add(document.get(), "time", json_object_new_int64(director().clock().now()));
-    flush(name);
+    // A lost save stays in its place until the next save, so that a start cut short tells the loss again.
+    if (recovery == Recovery::FirstStart) flush(name);
 }
 
-bool ZelUserDefault::recover(const std::string& name) {
+ZelUserDefault::Recovery ZelUserDefault::recover(const std::string& name,
+                                                 const std::optional<std::string>& saveBytes) {
     const fs::path path = getLocalFile(name);
     const fs::path copy = path.string() + kPlainCopySuffix;
-    Document document = parse(engine::readFile(copy).value_or(""));
+    const auto copyBytes = engine::readFile(copy);
+    Document fromCopy = parse(copyBytes.value_or(""));
+    const bool copyDamaged = isThere(copy) && !fromCopy;
+    // A draft that is whole was about to take the save's place, and is at least as new as the copy.
+    Document document = parse(decipher(engine::readFile(draftOf(path))));
+    if (!document) document = std::move(fromCopy);
     const bool restored = document != nullptr;
+    const bool saveMissing = !isThere(path);
+    if (saveMissing && !restored && !copyDamaged) return Recovery::FirstStart;
+
     SaveNotice notice{.kind = restored ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
-                      .folder = folderOf(path)};
-    // Nothing is written before the unreadable files are out of the way.
-    std::error_code ignored;
-    for (const fs::path& file : {path, copy}) {
-        if (file == copy && (restored || !fs::exists(copy, ignored))) continue;
-        notice.keptAs.push_back(setAside(file).value_or(file.filename().string()));
+                      .folder = folderOf(path),
+                      .saveMissing = saveMissing};
+    // Nothing is written over a damaged file before it is kept.
+    if (!saveMissing) notice.keptAs.push_back(keep(path, saveBytes));
+    if (copyDamaged) {
+        const std::string keptAs = keep(copy, copyBytes);
+        if (!restored) notice.keptAs.push_back(keptAs);
     }
     if (restored) {
         documents[name] = std::move(document);
         flush(name);
     }
     tell(std::move(notice));
-    return restored;
+    return restored ? Recovery::Restored : Recovery::Lost;
+}
+
+std::string ZelUserDefault::keep(const fs::path& path, std::optional<std::string> bytes) {
+    const KeptFile kept = setAside(path, bytes);
+    if (kept.error) {
+        logError("{} is not readable, and cannot be set aside: {}", path.string(), kept.error.message());
+        unkept.push_back({path, std::move(bytes)});
+        return path.filename().string();
+    }
+    logError("{} is not readable; it is kept as {}", path.string(), kept.name.filename().string());
+    return kept.name.filename().string();
+}
+
+KeptFile ZelUserDefault::keepUnkept() {
+    while (!unkept.empty()) {
+        const KeptFile kept = setAside(unkept.front().path, unkept.front().bytes);
+        if (kept.error) return kept;
+        logDebug("{} is kept as {}", unkept.front().path.string(), kept.name.filename().string());
+        unkept.erase(unkept.begin());
+    }
+    return {};
 }
 
 void ZelUserDefault::listen(std::function<void(const SaveNotice&)> given) {
@@ -225,23 +255,29 @@ bool ZelUserDefault::flush(const std::string& name) {
         getCategoryNode(name), JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE);
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
-    if (!replaceOrReport(path, enciphered, Durability::Synced)) return false;
-    if (!replaceOrReport(path + kPlainCopySuffix, json, Durability::Cached)) return false;
+    const KeptFile stuck = keepUnkept();
+    if (!succeeded(Trouble::Save, stuck.name, stuck.error) ||
+        !succeeded(Trouble::Save, path, replaceFile(path, enciphered, Durability::Synced)))
+        return false;
     logDebug("save to {} {}", name, enciphered.size());
-    if (!std::exchange(reportedFailure, {}).empty())
+    const std::string copy = path + kPlainCopySuffix;
+    // Without its copy the save is still kept, so the flush has done what matters.
+    if (!succeeded(Trouble::Copy, copy, replaceFile(copy, json, Durability::Cached))) return true;
+    reportedFailure.clear();
+    if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)
         tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});
     return true;
 }
 
-bool ZelUserDefault::replaceOrReport(const std::string& path, std::string_view content,
-                                     Durability durability) {
-    const std::error_code error = replaceFile(path, content, durability);
+bool ZelUserDefault::succeeded(Trouble trouble, const fs::path& file, std::error_code error) {
     if (!error) return true;
-    const std::string failure = fmt::format("cannot write {}: {}", path, error.message());
-    const std::string before = std::exchange(reportedFailure, failure);
-    if (before != failure) logError("{}", failure);
-    if (before.empty())
-        tell({.kind = SaveNotice::Kind::NotSaving, .folder = folderOf(path), .reason = error.message()});
+    const std::string failure = fmt::format("cannot write {}: {}", file.string(), error.message());
+    if (std::exchange(reportedFailure, failure) != failure) logError("{}", failure);
+    if (std::exchange(toldTrouble, trouble) != trouble) {
+        tell({.kind = trouble == Trouble::Save ? SaveNotice::Kind::NotSaving : SaveNotice::Kind::NotCopying,
+              .folder = folderOf(file),
+              .reason = error.message()});
+    }
     return false;
 }
 

@@ -20,16 +20,19 @@ inline constexpr char kEffectSwitch[] = "iseffect";
 /// What the player has to be told about the save file.
 struct SaveNotice {
     enum class Kind {
-        RestoredFromCopy,  ///< The save could not be read, and play goes on from its plain copy.
+        RestoredFromCopy,  ///< The save could not be read or is missing, and play goes on from its copy.
         StartedAfresh,     ///< Neither the save nor its copy could be read.
         NotSaving,         ///< Saving fails, for `reason`.
+        NotCopying,        ///< The save is written, but its plain copy cannot be, for `reason`.
         SavingAgain,       ///< Saving works again after failing.
     };
 
     Kind kind;
-    std::string folder;               ///< The folder of the save file.
-    std::vector<std::string> keptAs;  ///< The names under which unreadable files were set aside there.
+    std::string folder;  ///< The folder of the save file.
+    /// The names under which unreadable files are kept there: the save's first, unless it is missing.
+    std::vector<std::string> keptAs;
     std::string reason;
+    bool saveMissing = false;  ///< There was no save file, only what it is restored from.
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
@@ -83,19 +86,38 @@ private:
     };
     using Document = std::unique_ptr<json_object, Release>;
 
-    /// The deciphered text of a category's file.
-    static std::optional<std::string> readFile(const std::string& name);
+    /// What may fail in a flush, in the order of how much the player loses.
+    enum class Trouble { None, Copy, Save };
+
+    /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
+    struct Unkept {
+        std::filesystem::path path;
+        std::optional<std::string> bytes;  ///< Nothing if they could not be read.
+    };
+
+    /// The text of an enciphered file; empty if it is missing or cannot be deciphered.
+    static std::string decipher(const std::optional<std::string>& bytes);
     static Document parse(const std::string& text);
+
+    /// How a start that finds no readable save goes on.
+    enum class Recovery { FirstStart, Restored, Lost };
 
     /// Loads a category's file, or starts it afresh.
     void initCategory(const std::string& name);
-    /// Sets an unreadable save aside and continues from its plain copy; false if the copy cannot be read
-    /// either, and is set aside too. Tells the player which.
-    bool recover(const std::string& name);
+    /// Continues from the save's draft or its plain copy when the save is missing or cannot be read, and
+    /// keeps each damaged file under a name of its own first. Tells the player which, unless nothing was
+    /// ever saved.
+    Recovery recover(const std::string& name, const std::optional<std::string>& saveBytes);
+    /// Keeps a damaged file, or notes it to be kept before the next flush. Gives the name it is kept under,
+    /// its own while it stays.
+    std::string keep(const std::filesystem::path& path, std::optional<std::string> bytes);
+    /// Keeps the damaged files noted by `keep`; gives the failure of the first that still cannot be kept.
+    KeptFile keepUnkept();
     void tell(SaveNotice notice);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);
-    bool replaceOrReport(const std::string& path, std::string_view content, Durability durability);
+    /// Logs a failure and tells the player when what fails is not what they were told; false if it failed.
+    bool succeeded(Trouble trouble, const std::filesystem::path& file, std::error_code error);
 
     json_object* member(const std::string& key) const;
     /// The member read by `read`, which says `kind` in the log when it cannot.
@@ -107,8 +129,11 @@ private:
 
     std::map<std::string, Document> documents;
     std::string category;
-    /// The game saves often, so a failure is reported once for as long as it lasts.
+    /// The game saves often, so a failure is logged once for as long as it lasts, and told once for as long
+    /// as the same part fails.
     std::string reportedFailure;
+    Trouble toldTrouble = Trouble::None;
+    std::vector<Unkept> unkept;
     mutable std::set<std::string> reportedKeys;
 
     std::function<void(const SaveNotice&)> listener;

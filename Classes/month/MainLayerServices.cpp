@@ -4,6 +4,7 @@
 
 #include "core/Chance.h"
 #include "month/MainLayer.h"
+#include "shop/login/DailyReward.h"
 #include "widgets/Labels.h"
 #include "widgets/PopUp.h"
 
@@ -120,7 +121,7 @@ void MainLayer::alertEveryDay() {
     if (director().isChangingScene() || !gameManager->bridge->c2d_canEveryDay()) return;
     if (player->DayRewardTime == 0) {
         player->DayRewardNum = 0;
-    } else if (player->DayRewardTime > gameManager->serverDayStart - kSecondsPerDay ||
+    } else if (!isDailyRewardDue(*player, gameManager->serverDayStart) ||
                player->DayRewardNum == kNoMoreLoginRewards) {
         return;
     }

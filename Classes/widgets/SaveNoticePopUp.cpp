@@ -18,31 +18,53 @@ struct Wording {
     std::string text;
 };
 
+Wording restoredWording(const SaveNotice& notice) {
+    if (notice.saveMissing) {
+        return {"Save restored",
+                fmt::format("Your save in {} is missing, so the game goes on from its copy.", notice.folder)};
+    }
+    return {"Save restored",
+            fmt::format("Your save could not be read, so the game goes on from its copy. The damaged save is "
+                        "kept in {} as {}.",
+                        notice.folder, notice.keptAs.at(0))};
+}
+
+Wording lostWording(const SaveNotice& notice) {
+    const std::vector<std::string>& kept = notice.keptAs;
+    if (notice.saveMissing) {
+        return {"Save lost", fmt::format("Your save is missing and its copy could not be read, so the "
+                                         "game starts anew. The damaged copy is kept in {} as {}.",
+                                         notice.folder, kept.at(0))};
+    }
+    if (kept.size() == 1) {
+        return {"Save lost",
+                fmt::format("Your save could not be read, and it has no copy, so the game starts "
+                            "anew. The damaged save is kept in {} as {}.",
+                            notice.folder, kept.at(0))};
+    }
+    return {"Save lost", fmt::format("Neither your save nor its copy could be read, so the game starts anew. "
+                                     "Both are kept in {} as {} and {}.",
+                                     notice.folder, kept.at(0), kept.at(1))};
+}
+
 Wording wordingOf(const SaveNotice& notice) {
     using Kind = SaveNotice::Kind;
-    const std::vector<std::string>& kept = notice.keptAs;
     switch (notice.kind) {
         case Kind::RestoredFromCopy:
-            return {"Save restored",
-                    fmt::format("Your save could not be read, so the game goes on from its copy. The damaged "
-                                "save is kept in {} as {}.",
-                                notice.folder, kept.at(0))};
+            return restoredWording(notice);
         case Kind::StartedAfresh:
-            if (kept.size() == 1) {
-                return {"Save lost",
-                        fmt::format("Your save could not be read, and it has no copy, so the game "
-                                    "starts anew. The damaged save is kept in {} as {}.",
-                                    notice.folder, kept.at(0))};
-            }
-            return {"Save lost",
-                    fmt::format("Neither your save nor its copy could be read, so the game starts "
-                                "anew. Both are kept in {} as {} and {}.",
-                                notice.folder, kept.at(0), kept.at(1))};
+            return lostWording(notice);
         case Kind::NotSaving:
             return {"Not saving", fmt::format("Your progress is not being kept: the game cannot write to {} "
                                               "({}). You may play on, and you will be told when saving "
                                               "works again.",
                                               notice.folder, notice.reason)};
+        case Kind::NotCopying:
+            return {"Copy not saved",
+                    fmt::format("Your progress is saved, but the game cannot write its copy "
+                                "to {} ({}). You may play on, and you will be told when "
+                                "that works again.",
+                                notice.folder, notice.reason)};
         case Kind::SavingAgain:
             return {"Saving again",
                     fmt::format("The game can write to {} again, and keeps your progress.", notice.folder)};

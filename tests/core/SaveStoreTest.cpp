@@ -152,12 +152,72 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     writeFile(savePath() + ".bac", R"({"gold":50)");
     listen();
     EXPECT_FALSE(store().contains("gold"));
-    EXPECT_EQ(savedJson(), R"({"time":1700000000})");
     EXPECT_EQ(readFile(savePath() + ".damaged"), "not a save");
     EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
     ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
     EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
+    // Until the first save, a start tells the loss again.
+    EXPECT_EQ(readFile(savePath()), "not a save");
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(savedJson(), R"({"time":1700000000})");
+}
+
+TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
+    store().saveInt("gold", 5000);
+    store().flush();
+    const std::string json = savedJson();
+    const std::string newer = R"({"gold":6000})";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, json},
+        {rc4_base64_encrypt(saveKey(), newer), newer},
+        {rc4_base64_encrypt(saveKey(), newer).substr(0, 10), json},
+    };
+    for (const auto& [draft, restored] : cases) {
+        restart();
+        std::filesystem::remove(savePath());
+        if (draft) writeFile(savePath() + ".tmp", *draft);
+        heard.clear();
+        listen();
+        EXPECT_EQ(savedJson(), restored);
+        EXPECT_EQ(store().loadInt("gold"), restored == json ? 5000 : 6000);
+        EXPECT_THAT(heard, ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy),
+                                             Field(&SaveNotice::keptAs, IsEmpty()))));
+        writeFile(savePath() + ".bac", json);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveStore, AMissingSaveWithADamagedCopyIsToldAsALossAndTheCopyIsKept) {
+    writeFile(savePath() + ".bac", R"({"gold":50)");
+    listen();
+    EXPECT_FALSE(store().contains("gold"));
+    ASSERT_THAT(heard,
+                ElementsAre(AllOf(isKind(SaveNotice::Kind::StartedAfresh),
+                                  Field(&SaveNotice::keptAs, ElementsAre("ZUD_Default.bin.bac.damaged")))));
+    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin.bac ")));
+}
+
+TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatCanBeWritten) {
+    writeFile(savePath(), "not a save");
+    writeFile(savePath() + ".bac", R"({"gold":50)");
+    {
+        const ReadOnlyFolder readOnly(saveFolder());
+        listen();
+        EXPECT_FALSE(store().contains("gold"));
+        EXPECT_FALSE(store().flush());
+    }
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(readFile(savePath() + ".damaged"), "not a save");
+    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    EXPECT_EQ(savedJson(), R"({"time":1700000000})");
+    EXPECT_THAT(
+        heard,
+        ElementsAre(AllOf(isKind(SaveNotice::Kind::StartedAfresh),
+                          Field(&SaveNotice::keptAs, ElementsAre("ZUD_Default.bin", "ZUD_Default.bin.bac"))),
+                    isKind(SaveNotice::Kind::NotSaving), isKind(SaveNotice::Kind::SavingAgain)));
+    log.errors.clear();
 }
 
 TEST_F(SaveStore, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
@@ -178,6 +238,28 @@ TEST_F(SaveStore, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     const auto savingAgain = isKind(SaveNotice::Kind::SavingAgain);
     EXPECT_THAT(heard, ElementsAre(notSaving, savingAgain, notSaving, savingAgain));
     EXPECT_THAT(log.errors, ElementsAre(StartsWith("cannot write"), StartsWith("cannot write")));
+}
+
+TEST_F(SaveStore, ACopyThatCannotBeWrittenIsToldApartFromASaveThatCannotBe) {
+    listen();
+    store().saveString("longer than a full disk takes", std::string(200, 'x'));
+    const std::filesystem::path copy = savePath() + ".bac";
+    std::filesystem::remove(copy);
+    std::filesystem::create_directories(copy / "in the way");
+    EXPECT_TRUE(store().flush());
+    EXPECT_THAT(savedJson(), HasSubstr("longer than"));
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(store().flush());
+    }
+    EXPECT_TRUE(store().flush());
+    std::filesystem::remove_all(copy);
+    EXPECT_TRUE(store().flush());
+    EXPECT_THAT(heard, ElementsAre(AllOf(isKind(SaveNotice::Kind::NotCopying),
+                                         Field(&SaveNotice::reason, "Is a directory")),
+                                   isKind(SaveNotice::Kind::NotSaving), isKind(SaveNotice::Kind::NotCopying),
+                                   isKind(SaveNotice::Kind::SavingAgain)));
+    log.errors.clear();
 }
 
 TEST_F(SaveStore, AFullDiskKeepsTheOldFileAndIsReported) {

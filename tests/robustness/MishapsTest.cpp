@@ -2,7 +2,10 @@
 
 #include "RobustnessTest.h"
 #include "core/getTimeFromServer.h"
+#include "driver/Sight.h"
 #include "tests/support/Mishaps.h"
+#include "widgets/Labels.h"
+#include "widgets/SaveNoticePopUp.h"
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -26,7 +29,71 @@ protected:
         Flight(game).playMonths(1);
         EXPECT_EQ(saved().findInt("months"), player().months);
     }
+
+    /// The heading of the notice in front; empty if none is open.
+    static std::string noticeHeading() {
+        auto* notice = find<SaveNoticePopUp>();
+        if (!notice) return "";
+        std::vector<Label*> labels;
+        collect(*notice, labels);
+        return labels.empty() ? "" : labels.front()->text();
+    }
+
+    /// Whatever lies beside the save under a name that begins with the save's and this ending.
+    std::vector<std::string> filesNamed(const std::string& ending) const {
+        std::vector<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(savePath().parent_path())) {
+            if (entry.path().string().starts_with(savePath().string() + ending))
+                contents.push_back(readFile(entry.path()).value_or("unreadable"));
+        }
+        return contents;
+    }
 };
+
+TEST_F(Mishaps, AKillAtAnyMomentOfARestoreLeavesThePlayedGameOrTheNoticeOfItsLoss) {
+    constexpr std::size_t kBytesLeft = 100;
+    for (const bool copyDamaged : {false, true}) {
+        SCOPED_TRACE(copyDamaged ? "both damaged" : "the save damaged");
+        startFrom(game, "mid-game");
+        const int month = monthNumber();
+        game.restart();
+        const fs::path folder = savePath().parent_path();
+        const fs::path copy = savePath().string() + ".bac";
+        // The files of the played game, some of them cut short as a failing disk may leave them.
+        std::map<fs::path, std::string> files;
+        for (const fs::path& file : {savePath(), copy}) files[file] = readFile(file).value();
+        std::map<fs::path, std::string> damaged{{savePath(), files[savePath()].substr(0, kBytesLeft)}};
+        if (copyDamaged) damaged[copy] = files[copy].substr(0, kBytesLeft);
+
+        for (int stops = 0;; ++stops) {
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+            for (const auto& [file, bytes] : files)
+                writeFile(file, damaged.contains(file) ? damaged[file] : bytes);
+            const Fate fate = killAfter(stops, [] {
+                ZelUserDefault::reset();
+                ZelUserDefault::shared();
+            });
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            if (fate == Fate::Finished) break;
+            ASSERT_EQ(fate, Fate::Killed);
+            SCOPED_TRACE(fmt::format("killed at stop {}", stops));
+
+            game.restart();
+            game.waitForScreen("BeginScene");
+            EXPECT_THAT(filesNamed(".damaged"), ElementsAre(damaged[savePath()]));
+            if (copyDamaged) {
+                EXPECT_EQ(noticeHeading(), "Save lost");
+                EXPECT_THAT(filesNamed(".bac.damaged"), ElementsAre(damaged[copy]));
+            } else {
+                if (!noticeHeading().empty()) game.tap(kGotItButton);
+                game.tap("button_continue.png");
+                EXPECT_GE(monthNumber(), month);
+                EXPECT_EQ(player().name, "Savra");
+            }
+            takeErrors();
+        }
+    }
+}
 
 TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
     constexpr int kMostStops = 6000;

@@ -62,6 +62,22 @@ TEST_F(Login, DaysAfter2038ArePaidLikeAnyOther) {
     EXPECT_EQ(player().DayRewardTime, kIn2039 - 3600 + 2 * kSecondsPerDay);
 }
 
+TEST_F(Login, AnAnswerFarInTheFutureCostsNoMoreThanADay) {
+    const char* slips[] = {"1700000000000", "253402300799", "9223372036854775807"};
+    for (const char* slip : slips) {
+        SCOPED_TRACE(slip);
+        game.prepareSave([](Player& profile) { profile.DayRewardNum = 1; });
+        game.host().http.answerWith(slip);
+        continueToHub();
+        EXPECT_EQ(saved().loadInt("DayRewardNum"), 2);
+        for (const int day : {3, 4}) {
+            game.restart(kSecondsPerDay);
+            continueToHub();
+            EXPECT_EQ(saved().loadInt("DayRewardNum"), day);
+        }
+    }
+}
+
 TEST_F(Login, AClockInTheFirstDayOf1970GivesNoDate) {
     setClock(1000);
     game.prepareSave();
@@ -91,14 +107,12 @@ TEST_F(Login, ABoardLeftEarlyLeavesTheRewardDue) {
     }
 }
 
-TEST_F(Login, PaysNothingWithoutAServerDayOrOnAnEarlierOne) {
-    for (const int serverDay : {-1, kSecondsPerDay}) {
-        open(serverDay, [](Player& profile) { profile.DayRewardNum = -3; });
-        game.wait(1);
-        EXPECT_EQ(seesText("Failed to connect"), serverDay == -1);
-        EXPECT_EQ(player().gold, 3000);
-        EXPECT_EQ(marks(), 0);
-    }
+TEST_F(Login, PaysNothingWithoutAServerDay) {
+    open(-1, [](Player& profile) { profile.DayRewardNum = -3; });
+    game.wait(1);
+    EXPECT_TRUE(seesText("Failed to connect"));
+    EXPECT_EQ(player().gold, 3000);
+    EXPECT_EQ(marks(), 0);
 }
 
 TEST_F(Login, TheBonusPageMarksThePaidTiersAndLeadsToTheShop) {

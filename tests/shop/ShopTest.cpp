@@ -94,7 +94,8 @@ TEST_F(Shop, ABoughtPackLeavesThePageAndIsRestoredAfterTheSaveIsLost) {
     const auto allButTen = ElementsAre(8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19);
     EXPECT_THAT(rows(), allButTen);
 
-    std::filesystem::remove(director().files().writablePath("ZUD_Default.bin"));
+    for (const char* file : {"ZUD_Default.bin", "ZUD_Default.bin.bac"})
+        std::filesystem::remove(director().files().writablePath(file));
     open(StoreTab::Coins);
     game.tap(kPacksTab);
     EXPECT_THAT(rows(), SizeIs(12));

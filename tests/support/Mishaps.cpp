@@ -1,11 +1,14 @@
 #include "tests/support/Mishaps.h"
 
+#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,17 @@ bool isAtSystemCall(int status) {
     return WIFSTOPPED(status) && WSTOPSIG(status) == SIGTRAP;
 }
 
+/// Lets this thread override the permissions of files, or not; a process that may not do so is left as it is.
+void overridePermissions(bool allowed) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct sets[2]{};
+    if (syscall(SYS_capget, &header, sets) != 0) return;
+    constexpr unsigned kBit = 1U << CAP_DAC_OVERRIDE;
+    static_assert(CAP_DAC_OVERRIDE < 32);
+    sets[0].effective = allowed ? sets[0].effective | (sets[0].permitted & kBit) : sets[0].effective & ~kBit;
+    syscall(SYS_capset, &header, sets);
+}
+
 }  // namespace
 
 FullDisk::FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
@@ -35,6 +49,19 @@ FullDisk::FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
 FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &usualLimit);
     std::signal(SIGXFSZ, usualHandler);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path folder)
+    : folder(std::move(folder)), usualPermissions(std::filesystem::status(this->folder).permissions()) {
+    using enum std::filesystem::perms;
+    std::filesystem::permissions(
+        this->folder, owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+    overridePermissions(false);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    overridePermissions(true);
+    std::filesystem::permissions(folder, usualPermissions);
 }
 
 Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts) {

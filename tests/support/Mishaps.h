@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <functional>
 
 /// While it lives, no file can grow beyond a few bytes.
@@ -15,6 +16,20 @@ public:
 private:
     rlimit usualLimit{};
     void (*usualHandler)(int);
+};
+
+/// While it lives, nothing can be made, renamed or removed in the folder, although what is there can be read.
+/// Permissions do not stop the superuser, so this process sets aside its power to override them meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder();
+
+private:
+    std::filesystem::path folder;
+    std::filesystem::perms usualPermissions;
 };
 
 enum class Fate { Killed, Finished, Crashed, Untraceable };

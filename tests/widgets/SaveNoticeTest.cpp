@@ -39,19 +39,30 @@ protected:
     }
 };
 
-TEST_F(SaveNotices, ADamagedSaveIsToldOnTheTitleAndTheGameGoesOnFromItsCopy) {
-    game.prepareSave([](Player& player) { player.years = 3; });
-    writeFile(savePath(), "damaged by hand");
-    game.restart();
-    game.waitForScreen("BeginScene");
-    EXPECT_THAT(noticeTexts(), ElementsAre("Save restored", AllOf(HasSubstr(saveFolder().string()),
-                                                                  HasSubstr(" ZUD_Default.bin.damaged."))));
-    EXPECT_FALSE(findButton("button_continue.png"));
-    gotIt();
-    game.tap("button_continue.png");
-    game.waitForScreen("MainLayer");
-    EXPECT_EQ(player().years, 3);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ZUD_Default.bin.damaged")));
+TEST_F(SaveNotices, ADamagedOrMissingSaveIsToldOnTheTitleAndTheGameGoesOnFromItsCopy) {
+    struct Case {
+        std::function<void()> mishap;
+        const char* told;
+        int errors;
+    };
+    const Case cases[] = {
+        {[this] { writeFile(savePath(), "damaged by hand"); }, " ZUD_Default.bin.damaged.", 1},
+        {[this] { fs::remove(savePath()); }, " is missing, so the game goes on from its copy.", 0},
+    };
+    for (const Case& test : cases) {
+        game.prepareSave([](Player& player) { player.years = 3; });
+        test.mishap();
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_THAT(noticeTexts(), ElementsAre("Save restored", AllOf(HasSubstr(saveFolder().string()),
+                                                                      HasSubstr(test.told))));
+        EXPECT_FALSE(findButton("button_continue.png"));
+        gotIt();
+        game.tap("button_continue.png");
+        game.waitForScreen("MainLayer");
+        EXPECT_EQ(player().years, 3);
+        EXPECT_THAT(takeErrors(), SizeIs(test.errors));
+    }
 }
 
 TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
@@ -87,6 +98,22 @@ TEST_F(SaveNotices, SavesThatFailAreToldOnceAndSoIsTheirEnd) {
     saveFromTheTitle();
     EXPECT_FALSE(find<SaveNoticePopUp>());
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write")));
+}
+
+TEST_F(SaveNotices, ACopyThatCannotBeWrittenIsToldWithoutSayingThatProgressIsLost) {
+    game.prepareSave();
+    game.waitForScreen("BeginScene");
+    const fs::path copy = savePath().string() + ".bac";
+    fs::remove(copy);
+    fs::create_directories(copy / "in the way");
+    saveFromTheTitle();
+    EXPECT_THAT(noticeTexts(), ElementsAre("Copy not saved", AllOf(HasSubstr("Your progress is saved"),
+                                                                   Not(HasSubstr("not being kept")))));
+    gotIt();
+    fs::remove_all(copy);
+    saveFromTheTitle();
+    EXPECT_THAT(noticeTexts(), ElementsAre("Saving again", HasSubstr(saveFolder().string())));
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write " + copy.string())));
 }
 
 // Permissions do not stop the superuser, so a file takes the folder's place.

@@ -25,8 +25,11 @@ int boardDay(const Player& player) {
 }
 
 bool isDailyRewardDue(const Player& player, std::int64_t dayStart) {
-    // Any later server day; the day before it cannot overflow, as a server day is never negative.
-    return wasNeverRewarded(player) || player.DayRewardTime <= dayStart - kSecondsPerDay;
+    if (wasNeverRewarded(player)) return true;
+    if (dayStart < 0) return false;  // The server has not answered.
+    // Any later server day. A day after the server's was noted from a wrong answer, and would otherwise stop
+    // the rewards for good.
+    return player.DayRewardTime <= dayStart - kSecondsPerDay || player.DayRewardTime > dayStart;
 }
 
 DailyReward payDailyReward(Player& player, std::int64_t dayStart) {

@@ -15,7 +15,8 @@ struct DailyReward {
 /// The day of the board, from 0, that is paid next.
 int boardDay(const Player& player);
 
-/// Whether the server day that began at `dayStart` has not been rewarded yet.
+/// Whether the server day that began at `dayStart` has not been rewarded yet. A reward noted on a later day
+/// than that counts as noted on a wrong one.
 bool isDailyRewardDue(const Player& player, std::int64_t dayStart);
 
 /// Pays the board's next day and notes both the server day and the count, so that neither goes without the

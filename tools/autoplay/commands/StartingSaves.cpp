@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char kSaveFile[] = "ZUD_Default.bin";
+/// The save and its copy, from which a missing save would be restored.
+constexpr const char* kSaveFiles[] = {"ZUD_Default.bin", "ZUD_Default.bin.bac"};
 constexpr int kFirstAge = 12;
 constexpr int kHighestAttribute = 900;
 constexpr int kHighestAffection = 12;
@@ -85,7 +86,8 @@ std::vector<std::string> startingSaveNames() {
 
 void startFrom(Driver& driver, const std::string& name) {
     driver.restart();
-    std::filesystem::remove(std::filesystem::path(driver.options().saveFolder) / kSaveFile);
+    for (const char* file : kSaveFiles)
+        std::filesystem::remove(std::filesystem::path(driver.options().saveFolder) / file);
     const auto edit = kSaves.at(name);
     if (!edit) return driver.restart();
     driver.continueWith([&](Player& player) {

@@ -16,9 +16,11 @@ public final class HostTest {
 
     public static void main(String[] arguments) throws IOException {
         Path save = Path.of(arguments[1], "ZUD_Default.bin");
+        Path copy = Path.of(arguments[1], "ZUD_Default.bin.bac"); // A save missing beside it is restored from it.
         check(!Game.frame(0.1f), "there are no frames before the start");
         for (int round = 0; round < 2; round++) {
             Files.deleteIfExists(save);
+            Files.deleteIfExists(copy);
             Tarvex.calls.clear();
             check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts");
             check(!Game.start(arguments[0], arguments[1], 160, 240), "it starts only once");

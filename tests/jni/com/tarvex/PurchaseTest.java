@@ -25,6 +25,7 @@ public final class PurchaseTest {
         Path plainCopy = Path.of(save + ".bac");
         Path switches = Path.of(arguments[1], "UserDefaults.xml");
         Files.deleteIfExists(save);
+        Files.deleteIfExists(plainCopy);
         Files.deleteIfExists(switches);
         Base store = new Base();
         store.cpay(7);
