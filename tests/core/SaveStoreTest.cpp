@@ -180,7 +180,7 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
         heard.clear();
         listen();
         EXPECT_EQ(savedJson(), restored);
-        EXPECT_EQ(store().loadInt("gold"), restored == json ? 5000 : 6000);
+        EXPECT_EQ(store().findInt("gold"), restored == json ? 5000 : 6000);
         EXPECT_THAT(heard, ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy),
                                              Field(&SaveNotice::keptAs, IsEmpty()))));
         writeFile(savePath() + ".bac", json);

@@ -69,11 +69,11 @@ TEST_F(Login, AnAnswerFarInTheFutureCostsNoMoreThanADay) {
         game.prepareSave([](Player& profile) { profile.DayRewardNum = 1; });
         game.host().http.answerWith(slip);
         continueToHub();
-        EXPECT_EQ(saved().loadInt("DayRewardNum"), 2);
+        EXPECT_EQ(saved().findInt("DayRewardNum"), 2);
         for (const int day : {3, 4}) {
             game.restart(kSecondsPerDay);
             continueToHub();
-            EXPECT_EQ(saved().loadInt("DayRewardNum"), day);
+            EXPECT_EQ(saved().findInt("DayRewardNum"), day);
         }
     }
 }
