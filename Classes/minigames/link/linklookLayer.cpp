@@ -20,8 +20,10 @@ constexpr int kEventZ = 100;
 constexpr int kGuideOrders[] = {6, 15};
 constexpr int kGuideSeconds = 15;
 constexpr int kGuideComboWindow = 3;
-/// The combo badge's picture leaves this much of its right end for the count of two digits.
-constexpr float kComboCountRoom = 80;
+/// The combo badge's picture leaves room for the count of up to two digits, written smaller than the clock's,
+/// with its middle this far right of the badge's.
+constexpr float kComboCountShift = 40;
+constexpr float kComboCountScale = 0.6f;
 
 constexpr DigitFont kClockDigits{"llk_num.png", {40, 56}};
 
@@ -196,9 +198,12 @@ void linklookLayer::checkCombo(Cell cell) {
     timeBar->stopActions();
     if (clock.countClear()) {
         playEffect(Effect::Combo);
-        Sprite* badge = boardSprite->add(Sprite::named("llk_combo.png"), placeOf(cell));
-        badge->add(digits(clock.comboNum, kClockDigits),
-                   {badge->width() - kComboCountRoom / 2, badge->middle().y});
+        // A new badge takes the place of the last, which would still be showing beside it.
+        if (comboBadge) comboBadge->remove();
+        comboBadge = boardSprite->add(Sprite::named("llk_combo.png"), placeOf(cell));
+        Sprite* badge = comboBadge;
+        badge->add(digits(clock.comboNum, kClockDigits), badge->middle() + Point(kComboCountShift, 0))
+            ->setScale(kComboCountScale);
         badge->setScale(0);
         badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
     }

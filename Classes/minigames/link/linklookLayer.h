@@ -65,5 +65,6 @@ private:
     Menu* chessMenu = nullptr;
     std::vector<LinkLookItem*> chessItems;  ///< The tiles still in play.
     Weak<Sprite> guideHand;
+    Weak<Sprite> comboBadge;
     Weak<PopUp> resultPopup;
 };
