@@ -1,3 +1,4 @@
+#include "avatar/PlayerSprite.h"
 #include "core/Screens.h"
 #include "minigames/link/LinkLookItem.h"
 #include "tests/minigames/WeekGameTest.h"
@@ -59,6 +60,25 @@ TEST_F(LinkGameTest, TheLessonTakesOnlyTheHintedTileAndLeadsToARealBoardUnpaid) 
     EXPECT_EQ(saved().loadInt("LinkGame"), 1);
     EXPECT_EQ(saved().loadInt("weeks"), 1);
     EXPECT_EQ(saved().loadInt("gold"), kStartingGold);
+}
+
+TEST_F(LinkGameTest, TheTeacherStandsClearOfTheTileAndTheHandOfHerLesson) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        DriverOptions options = game.options();
+        options.frameSize = window;
+        game.restartWith(options);
+        beginGame();
+        Screens::openLinkGame();
+        game.waitUntil([] { return Driver::frontEvent() && Driver::frontEvent()->waitsForTap(); },
+                       "her first line");
+        const std::vector<PlayerSprite*> teacher = findAll<PlayerSprite>();
+        ASSERT_EQ(teacher.size(), 1u) << where;
+        const std::vector<Node*> hand = findPictures("img_hand.png");
+        ASSERT_EQ(hand.size(), 1u) << where;
+        EXPECT_TRUE(paintsApart(*teacher.front(), *hand.front())) << where;
+        EXPECT_TRUE(paintsApart(*teacher.front(), tile(6))) << where;
+    }
 }
 
 TEST_F(LinkGameTest, AClearedBoardPaysForSecondsAndCombos) {
