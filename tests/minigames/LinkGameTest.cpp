@@ -116,6 +116,9 @@ TEST_F(LinkGameTest, QuickCombosShowOneBadgeAtATimeWithTheCountInside) {
                 EXPECT_TRUE(paintsApart(*badges[one], *badges[other])) << "combo " << pair;
         }
         const auto& newest = dynamic_cast<const Sprite&>(*badges.back());
+        const Rect board = paintedBox(*newest.parent());
+        EXPECT_EQ(board.intersection(paintedBox(newest)), paintedBox(newest))
+            << "combo " << pair << " leaves the board";
         const auto* count = dynamic_cast<const DigitLabel*>(newest.children().at(0).get());
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->text(), std::to_string(pair));

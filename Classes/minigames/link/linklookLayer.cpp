@@ -1,5 +1,7 @@
 #include "minigames/link/linklookLayer.h"
 
+#include <algorithm>
+
 #include "core/Chance.h"
 #include "core/Resources.h"
 #include "core/Screens.h"
@@ -24,6 +26,8 @@ constexpr int kGuideComboWindow = 3;
 /// with its middle this far right of the badge's.
 constexpr float kComboCountShift = 40;
 constexpr float kComboCountScale = 0.6f;
+/// How far inside the board's edges a badge keeps, where it stands over a tile of the first or last column.
+constexpr float kComboBadgeMargin = 10;
 
 constexpr DigitFont kClockDigits{"llk_num.png", {40, 56}};
 
@@ -200,8 +204,11 @@ void linklookLayer::checkCombo(Cell cell) {
         playEffect(Effect::Combo);
         // A new badge takes the place of the last, which would still be showing beside it.
         if (comboBadge) comboBadge->remove();
-        comboBadge = boardSprite->add(Sprite::named("llk_combo.png"), placeOf(cell));
+        comboBadge = boardSprite->add(Sprite::named("llk_combo.png"));
         Sprite* badge = comboBadge;
+        const float reach = badge->width() / 2 + kComboBadgeMargin;
+        const Point place = placeOf(cell);
+        badge->setPosition({std::clamp(place.x, reach, boardSprite->width() - reach), place.y});
         badge->add(digits(clock.comboNum, kClockDigits), badge->middle() + Point(kComboCountShift, 0))
             ->setScale(kComboCountScale);
         badge->setScale(0);
