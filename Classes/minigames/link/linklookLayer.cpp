@@ -202,19 +202,23 @@ void linklookLayer::checkCombo(Cell cell) {
     timeBar->stopActions();
     if (clock.countClear()) {
         playEffect(Effect::Combo);
-        // A new badge takes the place of the last, which would still be showing beside it.
-        if (comboBadge) comboBadge->remove();
-        comboBadge = boardSprite->add(Sprite::named("llk_combo.png"));
-        Sprite* badge = comboBadge;
-        const float reach = badge->width() / 2 + kComboBadgeMargin;
-        const Point place = placeOf(cell);
-        badge->setPosition({std::clamp(place.x, reach, boardSprite->width() - reach), place.y});
-        badge->add(digits(clock.comboNum, kClockDigits), badge->middle() + Point(kComboCountShift, 0))
-            ->setScale(kComboCountScale);
-        badge->setScale(0);
-        badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
+        showComboBadge(cell);
     }
     logDebug("comboNum几次了{}", clock.comboNum);
+}
+
+void linklookLayer::showComboBadge(Cell cell) {
+    // A new badge takes the place of the last, which would still be showing beside it.
+    if (comboBadge) comboBadge->remove();
+    comboBadge = boardSprite->add(Sprite::named("llk_combo.png"));
+    Sprite* badge = comboBadge;
+    const float reach = badge->width() / 2 + kComboBadgeMargin;
+    const Point place = placeOf(cell);
+    badge->setPosition({std::clamp(place.x, reach, boardSprite->width() - reach), place.y});
+    badge->add(digits(clock.comboNum, kClockDigits), badge->middle() + Point(kComboCountShift, 0))
+        ->setScale(kComboCountScale);
+    badge->setScale(0);
+    badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
 }
 
 void linklookLayer::gameUpdate() {
