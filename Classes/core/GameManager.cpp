@@ -25,11 +25,8 @@ Table readEndings(const std::string& path) {
     return rows;
 }
 
-/// A try-on opens the exchange pop-up over the left of the screen, and its tiles stand to the right of it.
-constexpr int kBesideExchangeColumnX = 560;
-
-void showOnScene(const TextDict& changes, int columnX = kChangeColumnX) {
-    if (Scene* scene = director().scene()) showChangeTiles(changes, *scene, false, columnX);
+void showOnScene(const TextDict& changes, const TileLayout& layout = changeColumn()) {
+    if (Scene* scene = director().scene()) showChangeTiles(changes, *scene, false, layout);
 }
 
 }  // namespace
@@ -155,8 +152,8 @@ void GameManager::changePropertiesWithID(int oldItem, int newItem) {
     showOnScene(difference);
 }
 
-void GameManager::tryChangePropertise(int item) {
-    showOnScene(readFromDataBase(item), kBesideExchangeColumnX);
+void GameManager::tryChangePropertise(int item, const TileLayout& layout) {
+    showOnScene(readFromDataBase(item), layout);
 }
 
 void GameManager::addToMonthTotal(const std::string& key, int change) {

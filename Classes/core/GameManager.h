@@ -16,6 +16,8 @@
 #include "core/Prelude.h"
 #include "core/Tarvex_android.h"
 
+struct TileLayout;
+
 class PlayerSprite;
 
 /// How far the hub's arrival in a month has come with the child's health. Whatever the hub opens, it comes
@@ -69,8 +71,8 @@ public:
 
     /// Applies and shows the difference between the bonuses of an item taken off and one put on.
     void changePropertiesWithID(int oldItem, int newItem);
-    /// Shows an item's bonuses without applying them.
-    void tryChangePropertise(int item);
+    /// Shows an item's bonuses without applying them, laid out as the screen has room.
+    void tryChangePropertise(int item, const TileLayout& layout);
 
     /// Adds to the month's total of an attribute or of the coins.
     void addToMonthTotal(const std::string& key, int change);

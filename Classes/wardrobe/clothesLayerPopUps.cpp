@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChangeTiles.h"
 #include "wardrobe/clothesLayer.h"
 #include "widgets/Labels.h"
 
@@ -12,9 +13,20 @@ enum Depth { kItemPopUp = 100, kMessage = 200 };
 constexpr Point kCancelButton{104, 64};
 constexpr Point kConfirmButton{264, 64};
 constexpr Colour kGreyed{166, 166, 166};
+/// The exchange pop-up's picture leaves this much clear above its frame.
+constexpr float kClearAboveFrame = 52;
+/// Between the frame and the row of what the item would bring.
+constexpr float kTileRowGap = 4;
 
 const DigitFont& fontFor(const Payment& payment) {
     return payment.isShort() ? Digits::CountAlert : Digits::Count;
+}
+
+/// The row of tiles on the top edge of a pop-up's panel as it stands once open, clear of the list on the
+/// right.
+TileLayout rowAbove(const Sprite& panel) {
+    const Point corner = panel.position() - Point(panel.width() / 2, panel.height() / 2);
+    return tileRowOn(corner.x, corner.y + panel.height() - kClearAboveFrame + kTileRowGap);
 }
 
 /// "held:needed", with the colon starting at `colon`.
@@ -90,7 +102,7 @@ void clothesLayer::functionPiecesAlert(clothMenuItem& button) {
     if (!cost) return;
     avatar->setPartWithID(button.gettype(), button.getID());
     showAlertWithPieces(button, *cost);
-    gameManager->tryChangePropertise(button.getID());
+    gameManager->tryChangePropertise(button.getID(), rowAbove(*buyPopup->panel));
 }
 
 void clothesLayer::showAlertWithPieces(clothMenuItem& button, const std::vector<Payment>& cost) {

@@ -1,3 +1,4 @@
+#include "avatar/PlayerSprite.h"
 #include "core/Screens.h"
 #include "minigames/link/LinkLookItem.h"
 #include "tests/minigames/WeekGameTest.h"
@@ -61,6 +62,25 @@ TEST_F(LinkGameTest, TheLessonTakesOnlyTheHintedTileAndLeadsToARealBoardUnpaid) 
     EXPECT_EQ(saved().findInt("gold"), kStartingGold);
 }
 
+TEST_F(LinkGameTest, TheTeacherStandsClearOfTheTileAndTheHandOfHerLesson) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        DriverOptions options = game.options();
+        options.frameSize = window;
+        game.restartWith(options);
+        beginGame();
+        Screens::openLinkGame();
+        game.waitUntil([] { return Driver::frontEvent() && Driver::frontEvent()->waitsForTap(); },
+                       "her first line");
+        const std::vector<PlayerSprite*> teacher = findAll<PlayerSprite>();
+        ASSERT_EQ(teacher.size(), 1u) << where;
+        const std::vector<Node*> hand = findPictures("img_hand.png");
+        ASSERT_EQ(hand.size(), 1u) << where;
+        EXPECT_TRUE(paintsApart(*teacher.front(), *hand.front())) << where;
+        EXPECT_TRUE(paintsApart(*teacher.front(), tile(6))) << where;
+    }
+}
+
 TEST_F(LinkGameTest, AClearedBoardPaysForSecondsAndCombos) {
     useLevel("aabb");
     startBoard();
@@ -78,22 +98,31 @@ TEST_F(LinkGameTest, AClearedBoardPaysForSecondsAndCombos) {
     expectReturnAfter(42);
 }
 
-TEST_F(LinkGameTest, TheComboCountStandsInsideItsBadge) {
-    useLevel("aabb..cc");
+TEST_F(LinkGameTest, QuickCombosShowOneBadgeAtATimeWithTheCountInside) {
+    constexpr int kPairs = 12;
+    constexpr int kRow = LinkBoard::kColumns - 2;
+    // Each pair stands in a column, so that each badge would land beside the last.
+    useLevel("abcdabcdefghefghijkaijka");
     startBoard();
-    for (const int chain : {1, 2}) {
-        tapTiles(chain == 1 ? std::initializer_list{0, 1, 2, 3} : std::initializer_list{6, 7});
-        game.wait(0.4f);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const int top = pair % kRow + 2 * kRow * (pair / kRow);
+        tapTiles({top, top + kRow});
+        game.wait(0.35f);
         const std::vector<Node*> badges = findPictures("llk_combo.png");
-        ASSERT_EQ(badges.size(), 1u);
-        const Node& badge = *badges.front();
-        const auto* count = dynamic_cast<const DigitLabel*>(badge.children().at(0).get());
+        if (pair == 0) continue;
+        ASSERT_FALSE(badges.empty()) << "combo " << pair;
+        for (std::size_t one = 0; one < badges.size(); ++one) {
+            for (std::size_t other = one + 1; other < badges.size(); ++other)
+                EXPECT_TRUE(paintsApart(*badges[one], *badges[other])) << "combo " << pair;
+        }
+        const auto& newest = dynamic_cast<const Sprite&>(*badges.back());
+        const Rect board = paintedBox(*newest.parent());
+        EXPECT_EQ(board.intersection(paintedBox(newest)), paintedBox(newest))
+            << "combo " << pair << " leaves the board";
+        const auto* count = dynamic_cast<const DigitLabel*>(newest.children().at(0).get());
         ASSERT_NE(count, nullptr);
-        EXPECT_EQ(count->text(), std::to_string(chain));
-        const Rect painted = paintedBox(badge);
-        EXPECT_EQ(painted.intersection(count->worldBox()), count->worldBox())
-            << "the count lies outside the badge's picture";
-        game.wait(1.3f);
+        EXPECT_EQ(count->text(), std::to_string(pair));
+        EXPECT_TRUE(paintsUnder(newest, *count)) << "combo " << pair;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "avatar/PlayerSprite.h"
+#include "avatar/WardrobeLists.h"
 #include "engine/sdl/BitmapFile.h"
 #include "event/EventLayer.h"
 #include "tests/support/GameTest.h"
@@ -542,12 +543,12 @@ TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
     EXPECT_EQ(saved().findMapSS("opinionDict").value().at("man3"), "10");
 }
 
-TEST_F(Hub, TheFeatherTrayStaysClearOfTheOlderChildsHair) {
-    for (const Size window : {Size(640, 960), Size(768, 1024)}) {
+TEST_F(Hub, TheFeatherTrayStaysClearOfTheHairAndEveryHeadDress) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
         DriverOptions options = game.options();
         options.frameSize = window;
         game.restartWith(options);
-        for (const auto& [sex, age] : {std::pair{kFemale, 16}, {kMale, 15}}) {
+        for (const auto& [sex, age] : {std::pair{kFemale, 12}, {kMale, 13}, {kFemale, 16}, {kMale, 15}}) {
             arrive([sex = sex, age = age](Player& profile) {
                 profile.childSex = sex;
                 profile.age = age;
@@ -555,12 +556,20 @@ TEST_F(Hub, TheFeatherTrayStaysClearOfTheOlderChildsHair) {
             game.tap("btn_feather.png");
             const std::vector<Node*> tray = findPictures("main_pop_3.png");
             ASSERT_EQ(tray.size(), 1u);
-            const auto* child = find<PlayerSprite>();
+            auto* child = find<PlayerSprite>();
             ASSERT_TRUE(child);
-            for (const auto& piece : child->children()) {
-                if (!piece->pictureName().starts_with("toufa/")) continue;
-                EXPECT_TRUE(paintsApart(*tray.front(), *piece))
-                    << piece->pictureName() << " at " << window.width << " by " << window.height;
+            const WardrobeLists lists(player().getAgeGroup());
+            for (const Offer offer : {Offer::Normal, Offer::Iap}) {
+                for (const std::string& item : lists.items(OutfitSlot::HeadDress, offer)) {
+                    child->setPartWithID(OutfitSlot::HeadDress, toInt(item));
+                    for (const auto& piece : child->children()) {
+                        const std::string picture = piece->pictureName();
+                        if (!picture.starts_with("toufa/") && !picture.starts_with("head/")) continue;
+                        EXPECT_TRUE(paintsApart(*tray.front(), *piece))
+                            << picture << " of the child of " << age << " at " << window.width << " by "
+                            << window.height;
+                    }
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/Cipher.h"
 #include "core/Resources.h"
+#include "engine/sdl/BitmapFile.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,27 @@ testing::AssertionResult paintsApart(const Node& one, const Node& other, float g
     if (!widened.intersects(second)) return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << describe(one, first) << " paints within " << gap << " of " << describe(other, second);
+}
+
+testing::AssertionResult paintsUnder(const Sprite& sprite, const Node& node) {
+    constexpr int kOpaqueEnough = 128;
+    const Picture& picture = sprite.picture();
+    const std::optional<Bitmap> bitmap = picture.image ? loadBitmap(picture.image->path) : std::nullopt;
+    if (!bitmap) return testing::AssertionFailure() << "the sprite shows no picture";
+    const Rect painted = paintedTreeBox(node);
+    for (const Point corner : {Point(painted.x, painted.y), Point(painted.right(), painted.y),
+                               Point(painted.x, painted.top()), Point(painted.right(), painted.top())}) {
+        const Point local = sprite.toLocal(corner);
+        const int x = static_cast<int>(picture.area.x + local.x * picture.area.width / sprite.width());
+        const int y = static_cast<int>(picture.area.y +
+                                       (sprite.height() - local.y) * picture.area.height / sprite.height());
+        const bool inside = x >= 0 && y >= 0 && x < bitmap->width && y < bitmap->height;
+        if (!inside || bitmap->at(x, y).a < kOpaqueEnough)
+            return testing::AssertionFailure()
+                   << describe(node, painted) << " leaves " << sprite.pictureName() << " at (" << corner.x
+                   << ", " << corner.y << ")";
+    }
+    return testing::AssertionSuccess();
 }
 
 GameTest::GameTest()

@@ -14,6 +14,10 @@
 /// points apart.
 testing::AssertionResult paintsApart(const Node& one, const Node& other, float gap = 3);
 
+/// Succeeds when the picture of `sprite` is opaque under each corner of what `node` paints, as a number must
+/// be to stand inside a badge that is not a rectangle.
+testing::AssertionResult paintsUnder(const Sprite& sprite, const Node& node);
+
 /// A test of the real game with its real assets, launched on an empty save folder. It fails if the game logs
 /// an error that the test does not take.
 class GameTest : public testing::Test {

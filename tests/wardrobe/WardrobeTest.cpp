@@ -195,25 +195,34 @@ TEST_F(Wardrobe, AnItemWithoutItsRowCannotBeExchanged) {
     }
 }
 
-TEST_F(Wardrobe, WhatAnExchangeItemWouldBringShowsBesideItsPopUp) {
-    for (const Size window : {Size(640, 960), Size(768, 1024)}) {
+TEST_F(Wardrobe, WhatAnExchangeItemWouldBringStandsClearOfItsPopUpAndOfTheShelf) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
         DriverOptions options = game.options();
         options.frameSize = window;
         game.restartWith(options);
         for (const auto& [category, item] :
              {std::pair{WardrobeCategory::Clothes, kPetalFrock}, {WardrobeCategory::Wings, kPixieWings}}) {
+            const std::string where = fmt::format("item {} at {} by {}", item, window.width, window.height);
             visit(category);
             tapItem(game, item);
             game.wait(0.4f);
-            const std::vector<Node*> panel = findPictures("object_pop2.png");
-            ASSERT_EQ(panel.size(), 1u);
+            std::vector<const Node*> others;
+            for (const char* picture : {"object_pop2.png", "bg_wardrobe.png"}) {
+                const std::vector<Node*> shown = findPictures(picture);
+                ASSERT_EQ(shown.size(), 1u) << picture << ", " << where;
+                others.push_back(shown.front());
+            }
+            for (const clothMenuItem* button : findAll<clothMenuItem>()) {
+                if (!button->shownBox().empty()) others.push_back(button);
+            }
             const std::vector<Node*> tiles = findPictures("blank.png");
-            ASSERT_EQ(tiles.size(), 2u);
+            ASSERT_EQ(tiles.size(), 2u) << where;
+            EXPECT_TRUE(paintsApart(*tiles.front(), *tiles.back())) << where;
             for (const Node* tile : tiles) {
-                EXPECT_TRUE(paintsApart(*tile, *panel.front())) << window.width << " by " << window.height;
+                for (const Node* other : others) EXPECT_TRUE(paintsApart(*tile, *other)) << where;
                 EXPECT_TRUE(Rect({}, windowSize()).intersection(paintedTreeBox(*tile)) ==
                             paintedTreeBox(*tile))
-                    << "a tile leaves the window";
+                    << "a tile leaves the window, " << where;
             }
             game.back();
         }

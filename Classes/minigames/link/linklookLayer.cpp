@@ -1,5 +1,7 @@
 #include "minigames/link/linklookLayer.h"
 
+#include <algorithm>
+
 #include "core/Chance.h"
 #include "core/Resources.h"
 #include "core/Screens.h"
@@ -20,8 +22,12 @@ constexpr int kEventZ = 100;
 constexpr int kGuideOrders[] = {6, 15};
 constexpr int kGuideSeconds = 15;
 constexpr int kGuideComboWindow = 3;
-/// The combo badge's picture leaves this much of its right end for the count of two digits.
-constexpr float kComboCountRoom = 80;
+/// The combo badge's picture leaves room for the count of up to two digits, written smaller than the clock's,
+/// with its middle this far right of the badge's.
+constexpr float kComboCountShift = 40;
+constexpr float kComboCountScale = 0.6f;
+/// How far inside the board's edges a badge keeps, where it stands over a tile of the first or last column.
+constexpr float kComboBadgeMargin = 10;
 
 constexpr DigitFont kClockDigits{"llk_num.png", {40, 56}};
 
@@ -196,13 +202,23 @@ void linklookLayer::checkCombo(Cell cell) {
     timeBar->stopActions();
     if (clock.countClear()) {
         playEffect(Effect::Combo);
-        Sprite* badge = boardSprite->add(Sprite::named("llk_combo.png"), placeOf(cell));
-        badge->add(digits(clock.comboNum, kClockDigits),
-                   {badge->width() - kComboCountRoom / 2, badge->middle().y});
-        badge->setScale(0);
-        badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
+        showComboBadge(cell);
     }
     logDebug("comboNum几次了{}", clock.comboNum);
+}
+
+void linklookLayer::showComboBadge(Cell cell) {
+    // A new badge takes the place of the last, which would still be showing beside it.
+    if (comboBadge) comboBadge->remove();
+    comboBadge = boardSprite->add(Sprite::named("llk_combo.png"));
+    Sprite* badge = comboBadge;
+    const float reach = badge->width() / 2 + kComboBadgeMargin;
+    const Point place = placeOf(cell);
+    badge->setPosition({std::clamp(place.x, reach, boardSprite->width() - reach), place.y});
+    badge->add(digits(clock.comboNum, kClockDigits), badge->middle() + Point(kComboCountShift, 0))
+        ->setScale(kComboCountScale);
+    badge->setScale(0);
+    badge->run(sequence(scaleTo(0.3f, 1), wait(1), scaleTo(0.3f, 0), removeSelf()));
 }
 
 void linklookLayer::gameUpdate() {

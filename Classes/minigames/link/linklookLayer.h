@@ -42,6 +42,8 @@ private:
     /// Clears the pair of these orders.
     void deleteWithOrder(int selected, int tapped);
     void checkCombo(Cell cell);
+    /// The badge of the count of pairs cleared in a row, over the last tile of the pair and within the board.
+    void showComboBadge(Cell cell);
     void gameUpdate();
 
     void gameEnd();
@@ -65,5 +67,6 @@ private:
     Menu* chessMenu = nullptr;
     std::vector<LinkLookItem*> chessItems;  ///< The tiles still in play.
     Weak<Sprite> guideHand;
+    Weak<Sprite> comboBadge;
     Weak<PopUp> resultPopup;
 };
