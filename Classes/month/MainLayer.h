@@ -80,6 +80,8 @@ private:
     /// Does the first thing that is due: a celebration, the ending, the December game, growing up, a notice,
     /// illness.
     void checkcomeEvent();
+    /// Shows the notice that waits on the hub, once.
+    void showNotice();
     /// Plays the scene of illness or weariness once an arrival, and offers the doctor to an ill child until
     /// answered.
     void checkIll();

@@ -82,12 +82,19 @@ void MainLayer::checkcomeEvent() {
     } else if (player->age == kOlderAge && !player->hasSeen(Event::FourteenMarker)) {
         playToEnd(Event::TurnsFourteen, kArrivalEvent, {Event::FourteenMarker});
     } else if (player->yueGift == kNoticeWaiting) {
-        player->yueGift = kNoticeShown;
-        player->saveProfile();
-        noticeMask = add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png")), kOverAll);
+        showNotice();
     } else {
         checkIll();
     }
+}
+
+void MainLayer::showNotice() {
+    // Saved as shown once it is closed, so that a window closed over it shows it again.
+    const auto markShown = [this] {
+        player->yueGift = kNoticeShown;
+        player->saveProfile();
+    };
+    noticeMask = add(PopUp::withPicture(KaPoint::LP("pop_sb_3.png"), markShown), kOverAll);
 }
 
 void MainLayer::checkIll() {

@@ -3,6 +3,7 @@
 #include "engine/sdl/BitmapFile.h"
 #include "event/EventLayer.h"
 #include "tests/support/GameTest.h"
+#include "widgets/PopUp.h"
 
 namespace {
 
@@ -198,6 +199,22 @@ TEST_F(Hub, TheLoginWindowDoesNotTakeThePlaceOfAYearlyGame) {
     game.tap("button_continue.png");
     game.waitForScreen("christmasGift");  // Cut short, so the parcels come again before the window.
     Flight(game).flyUntil([] { return screenName() == "TestLayer"; });
+}
+
+TEST_F(Hub, AWaitingNoticeIsSavedAsShownOnlyOnceItIsClosed) {
+    arrive([](Player& profile) { profile.yueGift = 1; });
+    ASSERT_TRUE(seesPicture(kGotItButton));
+    EXPECT_EQ(saved().findInt("yueGift"), 1);
+    game.restart();
+    game.tap("button_continue.png");
+    game.wait(0.5f);
+    ASSERT_TRUE(seesPicture(kGotItButton)) << "a notice cut short comes again";
+    game.tap(kGotItButton);
+    EXPECT_EQ(saved().findInt("yueGift"), 2);
+    game.restart();
+    game.tap("button_continue.png");
+    game.wait(0.5f);
+    EXPECT_FALSE(seesPicture(kGotItButton));
 }
 
 TEST_F(Hub, TheLoginWindowWaitsUntilWhatTheArrivalOpenedIsOver) {
