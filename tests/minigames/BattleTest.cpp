@@ -59,6 +59,7 @@ protected:
     /// A lost battle shows its pop-up, counts the kills, pays for them, and goes back to the month.
     void expectLost(const std::vector<std::string>& kills, int coins) {
         EXPECT_TRUE(seesText("You have failed"));
+        EXPECT_FALSE(seesText("Imp")) << "the monster's panel, which the scene after would cut";
         EXPECT_THAT(saved().findVectorString("monsterGetNum").value(), testing::ElementsAreArray(kills));
         expectWeekPaid(coins);
         expectReturnAfter(6);

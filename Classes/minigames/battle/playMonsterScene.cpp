@@ -370,6 +370,9 @@ void playMonsterScene::getOverCallback(DieTypes result) {
     huntClock.cancel();
     setTouchEnabled(false);
     removeChild(kBannerTag);
+    // The scene that follows covers the monster's panel all but its name, which would show cut.
+    monsterPanel->stopActions();
+    monsterPanel->setVisible(false);
     gameManager->audio->stopMusic();
     playEffect(won ? Effect::Fanfare : Effect::Flip);
     Sprite* notice = addNotice();
