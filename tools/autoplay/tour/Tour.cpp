@@ -23,7 +23,8 @@ bool isFeastDay(int event) {
     return std::ranges::any_of(feasts, [=](const TextDict& row) { return row.integer("num") == event; });
 }
 
-bool playsAgesScene() {
+/// A feast day or the fourteenth birthday, which an arrival plays before anything else.
+bool playsArrivalScene() {
     return std::ranges::any_of(findAll<EventLayer>(), [](const EventLayer* event) {
         return event->eventID == kTurnsFourteen || isFeastDay(event->eventID);
     });
@@ -58,7 +59,7 @@ void comeHome(Driver& driver, const Driver::ProfileEdit& edit) {
     for (int scenes = 0;; ++scenes) {
         driver.tap("button_continue.png");
         waitForArrival(driver);
-        if (!playsAgesScene()) return;
+        if (!playsArrivalScene()) return;
         if (scenes == kMostArrivalScenes) throw Stuck("the hub plays one arrival scene after another");
         waitForEvent(driver);
         driver.skipEvents();
