@@ -17,24 +17,35 @@ void KALayer::playEvent(int event, int z) {
     GameManager::shareGameManager()->addEvent(*this, event, z);
 }
 
-void KALayer::playToEnd(int event, int z, std::initializer_list<int> alsoSeen) {
+void KALayer::playMarkedAtEnd(int event, int z, std::initializer_list<int> alsoSeen) {
     Ref<ScriptedEvent> scene = Screens::makeEvent(event, nullptr);
     scene->whenOver = [seen = std::vector<int>(alsoSeen), event] {
         player().eventArray.addOnce(event);
         for (const int mark : seen) player().eventArray.addOnce(mark);
-        player().saveSafely();
     };
     add(scene, z);
 }
 
 bool KALayer::playOnce(int event, int z) {
     if (player().hasSeen(event)) return false;
-    playToEnd(event, z);
+    playMarkedAtEnd(event, z);
     return true;
+}
+
+ScriptedEvent::ScriptedEvent() : sceneTicket(player().beginScene()) {}
+
+ScriptedEvent::~ScriptedEvent() {
+    // Made but never shown; a game manager built anew since holds none of its tickets.
+    if (GameManager* manager = GameManager::ifBuilt()) manager->player->abandonScene(sceneTicket);
 }
 
 void ScriptedEvent::finish() {
     if (whenOver) std::exchange(whenOver, nullptr)();
+    player().endScene(std::exchange(sceneTicket, 0));
     if (auto* opener = dynamic_cast<KALayer*>(parent())) opener->onEventFin(*this);
     remove();
+}
+
+void ScriptedEvent::onExit() {
+    player().abandonScene(std::exchange(sceneTicket, 0));
 }

@@ -17,22 +17,33 @@ protected:
     /// Opens an event over this layer and records it as seen.
     void playEvent(int event, int z);
 
-    /// Opens an event that a game plays once. It is recorded as seen, with `alsoSeen`, and saved only at its
-    /// end, together with what it grants: one cut short by a closed window is played again.
-    void playToEnd(int event, int z, std::initializer_list<int> alsoSeen = {});
+    /// Opens an event that a game plays once, and marks it as seen, with `alsoSeen`, only once it has ended:
+    /// while it plays, the game does not count it as seen.
+    void playMarkedAtEnd(int event, int z, std::initializer_list<int> alsoSeen = {});
 
     /// The same, unless this game has seen the event already; tells whether it opened.
     bool playOnce(int event, int z);
 };
 
-/// What an opener knows of the event player.
+/// What an opener knows of the event player. Each event is a scene: outside a month, what it changes (its
+/// marks and its grants) reaches the save file in one save at its end, and the saves meanwhile write the game
+/// as it was before it, with what comes from outside. One cut short, by a closed window or by leaving its
+/// screen, leaves the game as it was before it, so that it comes again.
 class ScriptedEvent : public KALayer {
 public:
+    ScriptedEvent();
+    ~ScriptedEvent() override;
+
     int eventID = 0;
-    /// Runs once the script reaches its end, before the opener hears of it.
+    /// Runs once the script reaches its end, before the scene is saved and the opener hears of it.
     std::function<void()> whenOver;
 
 protected:
-    /// Tells the opener, if it is a `KALayer`, and leaves it.
+    /// Saves the scene, tells the opener, if it is a `KALayer`, and leaves it.
     void finish();
+    /// Cuts the scene short, if it is still under way.
+    void onExit() override;
+
+private:
+    int sceneTicket = 0;  ///< What ends the scene's keeping of the game; 0 within a month or another scene.
 };

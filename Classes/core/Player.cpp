@@ -193,7 +193,7 @@ void Player::newGameFile() {
     monsterGetNum.assign(kMonsterKinds, "0");
     bloodType();
     gameUnderWay = false;
-    endMonth();
+    forgetStart();
 }
 
 void Player::bloodType() {
@@ -235,11 +235,44 @@ void Player::saveSafely() {
 }
 
 void Player::beginMonth() {
-    monthStart.reset(new Player(*this));
+    start.reset(new Player(*this));
+    sceneTicket = 0;
+}
+
+void Player::endMonth() {
+    if (isMonthUnderWay()) start.reset();
+}
+
+int Player::beginScene() {
+    // Tickets are never given twice, even by another profile, so a scene of a game left behind ends nothing.
+    static int lastTicket = 0;
+    if (start) return 0;
+    start.reset(new Player(*this));
+    sceneTicket = ++lastTicket;
+    return sceneTicket;
+}
+
+void Player::endScene(int ticket) {
+    if (ticket == 0 || ticket != sceneTicket) return;
+    forgetStart();
+    saveSafely();
+}
+
+void Player::abandonScene(int ticket) {
+    if (ticket == 0 || ticket != sceneTicket) return;
+    static_cast<kaPlayerProperty&>(*this) = *start;
+    static_cast<GameProfile&>(*this) = *start;
+    static_cast<WorldProfile&>(*this) = *start;
+    forgetStart();
+}
+
+void Player::forgetStart() {
+    start.reset();
+    sceneTicket = 0;
 }
 
 void Player::grantFromOutside(const std::function<void(Player&)>& grant) {
-    if (monthStart) grant(*monthStart);
+    if (start) grant(*start);
     grant(*this);
 }
 

@@ -113,12 +113,13 @@ public:
     /// Continues the stored game. A value that cannot be read stays as in a new game.
     void loadProfile();
 
-    /// Writes the game and the world to the save file; while a month is played, as they were at its start.
+    /// Writes the game and the world to the save file; while a month or a scene is played, as they were at
+    /// its start.
     void saveProfile();
 
     /// Writes the world to the save file; the stored game stays as it was last saved. A grant of coins,
     /// feathers, pieces or a share is saved with this or `saveSafely` at once, so that closing the window
-    /// never takes it back; during a month, only one that comes through `grantFromOutside`.
+    /// never takes it back; during a month or a scene, only one that comes through `grantFromOutside`.
     void saveWorldProfile();
 
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
@@ -133,13 +134,24 @@ public:
 
     /// Keeps the game as it is now for the saves until `endMonth`. A month reaches the save file whole, at
     /// its end, so that a window closed in the middle of one opens on its start and the month is played once.
+    /// A scene that keeps the game hands it over to the month.
     void beginMonth();
-    void endMonth() { monthStart.reset(); }
-    bool isMonthUnderWay() const { return monthStart != nullptr; }
+    void endMonth();
+    bool isMonthUnderWay() const { return start && sceneTicket == 0; }
 
-    /// Applies what comes from outside the month, such as a purchase, to the game being played and to the one
-    /// that the month's saves write, so that the file keeps it at once and after the month. `grant` runs
-    /// once for each, the game being played last, and must not call this again.
+    /// Keeps the game as it is now for the saves until the scene ends, unless a month or another scene keeps
+    /// it already: a scene reaches the save file whole, its marks together with what it grants. Gives the
+    /// ticket that ends the scene, or 0 if it keeps nothing.
+    int beginScene();
+    /// Ends the scene of `ticket` and saves the game, with all that the scene changed.
+    void endScene(int ticket);
+    /// Ends the scene of `ticket` cut short: the game goes back to how it was at the scene's start, as the
+    /// file holds it, so that the scene comes again.
+    void abandonScene(int ticket);
+
+    /// Applies what comes from outside the month or the scene, such as a purchase, to the game being played
+    /// and to the one that the saves write meanwhile, so that the file keeps it at once and after their end.
+    /// `grant` runs once for each, the game being played last, and must not call this again.
     void grantFromOutside(const std::function<void(Player&)>& grant);
 
     /// Whether the save store holds a game to continue.
@@ -178,11 +190,13 @@ public:
     bool isIll() const;
 
 private:
-    /// A copy for the month's saves, without a month of its own.
+    /// A copy for the saves of a month or a scene, without one of its own.
     Player(const Player& other);
 
     /// What the saves write.
-    const Player& savedProfile() const { return monthStart ? *monthStart : *this; }
+    const Player& savedProfile() const { return start ? *start : *this; }
+    /// Forgets the month's or the scene's start.
+    void forgetStart();
     /// Puts the world into the save store; it reaches the file with the next flush.
     void storeWorld();
     void newWorld();
@@ -194,6 +208,8 @@ private:
     void bloodType();
 
     bool gameUnderWay = false;
-    /// The game as the month began, while one is played; the saves write it.
-    std::unique_ptr<Player> monthStart;
+    /// The game as the month or the scene began, while one is played; the saves write it.
+    std::unique_ptr<Player> start;
+    /// The ticket of the scene that keeps `start`; 0 while a month keeps it, or nothing does.
+    int sceneTicket = 0;
 };

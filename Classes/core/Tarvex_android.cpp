@@ -99,8 +99,10 @@ void Tarvex_android::c2d_goShare() {
 
 void Tarvex_android::c2d_goShare(int photo) {
     Player& player = *GameManager::shareGameManager()->player;
-    if (player.weixinArray.addOnce(photo)) player.addGold(kFirstShareCoins);
-    player.weixinNum = saturatingAdd(player.weixinNum, 1);
+    player.grantFromOutside([photo](Player& sharer) {
+        if (sharer.weixinArray.addOnce(photo)) sharer.addGold(kFirstShareCoins);
+        sharer.weixinNum = saturatingAdd(sharer.weixinNum, 1);
+    });
     player.saveWorldProfile();
     invoke({"c2d_goShare", "(I)V"}, {photo});
 }

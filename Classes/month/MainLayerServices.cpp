@@ -80,7 +80,7 @@ void MainLayer::checkcomeEvent() {
     } else if (player->months == kDecember && !player->dayEventArray.contains(kParcelsCaught)) {
         Screens::openGiftCatching();  // Which marks itself as caught at its end.
     } else if (player->age == kOlderAge && !player->hasSeen(Event::FourteenMarker)) {
-        playToEnd(Event::TurnsFourteen, kArrivalEvent, {Event::FourteenMarker});
+        playMarkedAtEnd(Event::TurnsFourteen, kArrivalEvent, {Event::FourteenMarker});
     } else if (player->yueGift == kNoticeWaiting) {
         showNotice();
     } else {
@@ -175,10 +175,10 @@ void MainLayer::onHospital(bool goes) {
     const int fee = getHospitalMoney();
     if (!goes) return play(Event::Untreated);
     if (player->gold < fee) return play(Event::CannotPayDoctor);
+    // The visit is paid within its scene, so that both reach the file together at its end.
+    play(Event::Treated);
     player->addGold(saturatingSubtract(0, fee));
     player->DataDict.set(Attribute::Tired, "0.0");
-    play(Event::Treated);
-    player->saveProfile();
 }
 
 bool MainLayer::hasTalkedThisMonth() const {
@@ -214,11 +214,11 @@ void MainLayer::goDownBelow(const Ref<ScriptedEvent>& talk) {
 
 void MainLayer::playTalk(const Ref<ScriptedEvent>& talk) {
     add(talk, kSceneWithChild);
+    // The month's talk is used up with the talk's scene, which reaches the file whole at its end.
     if (player->eventArray.addOnce(talk->eventID))
         gameManager->missionReady = missionLayer->DetectionMisson();
     player->otherDict.set(kTalkMonth, player->months);
     player->otherDict.set(kTalkYear, player->years);
-    player->saveProfile();
 }
 
 void MainLayer::onRestCallBack() {

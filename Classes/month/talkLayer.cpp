@@ -77,7 +77,7 @@ void talkLayer::pop() {
     logDebug("真没点到么");
     // The coins are the player's at the tap; the flight only pictures them, and the hub may be left before
     // it ends.
-    player->addGold(kCoinsPerBubble);
+    player->grantFromOutside([](Player& payee) { payee.addGold(kCoinsPerBubble); });
     player->saveSafely();
     bubble->run(sequence(scaleTo(0.2f, 1.3f), scaleTo(0.2f, 0.1f), call([this] { callfunc1(); })));
 }

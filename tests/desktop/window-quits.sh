@@ -19,6 +19,8 @@ only_gl_driver_leaks() {
     ! sed -n '/ERROR: LeakSanitizer/,$p' "$log" | grep -E '^ +#[1-9][0-9]* ' | grep -qvE '^ +#1 0x[0-9a-f]+ +\((<unknown module>|[^ ]+)\)$'
 }
 
+# Emptied here, before the window starts, so that the wait below cannot match a line of an earlier run.
+: >"$log"
 "$game" --save-dir "$saves" --size 640x960 --verbose >"$log" 2>&1 &
 window=$!
 until grep -q "$first_frame" "$log"; do

@@ -22,9 +22,10 @@ protected:
         }
     }
 
+    /// The week is paid and counted in the game; the file takes them with the month that it belongs to.
     void expectWeekPaid(int coins) {
-        EXPECT_EQ(saved().findInt("gold"), kStartingGold + coins);
-        EXPECT_EQ(saved().findInt("weeks"), 2);
+        EXPECT_EQ(player().gold, kStartingGold + coins);
+        EXPECT_EQ(player().weeks, 2);
         EXPECT_EQ(manager().monthGameGold, coins);
     }
 

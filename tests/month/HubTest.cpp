@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "avatar/PlayerSprite.h"
 #include "avatar/WardrobeLists.h"
 #include "engine/sdl/BitmapFile.h"
@@ -169,6 +171,128 @@ TEST_F(Hub, AOnceOnlyArrivalOrYearlyGameCutShortComesAgainAndReachesTheFileWithW
     }
 }
 
+/// What a scene may change in the file: the coins, the attributes, the marks and the month's talk.
+struct SceneTrace {
+    int gold = 0;
+    std::map<std::string, std::string> attributes, talk;
+    std::vector<std::string> marks;
+
+    static SceneTrace of(const ZelUserDefault& file) {
+        return {file.findInt("gold").value(), file.findMapSS("DataDict").value(),
+                file.findMapSS("otherDict").value(), file.findVectorString("eventArray").value()};
+    }
+    static SceneTrace of(const Player& game) {
+        return {game.gold,
+                {game.DataDict.begin(), game.DataDict.end()},
+                {game.otherDict.begin(), game.otherDict.end()},
+                game.eventArray};
+    }
+    SceneTrace plusCoins(int coins) const {
+        SceneTrace more = *this;
+        more.gold += coins;
+        return more;
+    }
+    bool operator==(const SceneTrace&) const = default;
+    friend void PrintTo(const SceneTrace& trace, std::ostream* out) {
+        *out << fmt::format("gold {}, attributes {}, talk {}, marks {}", trace.gold, trace.attributes,
+                            trace.talk, trace.marks);
+    }
+};
+
+TEST_F(Hub, AScenesMarksAndGrantsReachTheFileTogetherAtItsEnd) {
+    struct Case {
+        const char* name;
+        Driver::ProfileEdit arrival;
+        std::function<void()> bringOn;  ///< What the player does to open the scene, if the arrival does not.
+        int first, last;                ///< The scenes that may come.
+        bool grants = true;             ///< Else it only marks itself as seen.
+        bool once = true;               ///< Else it comes on every arrival while the child is as before.
+    };
+    const auto tap = [this](const char* button) {
+        return [=, this] {
+            if (game.tryTap(button)) game.wait(0.5f);
+        };
+    };
+    const Case cases[] = {
+        {"feast day", [](Player& profile) { profile.months = 2; }, {}, 511, 511},
+        {"year's end", [](Player& profile) { profile.years = 2; }, {}, 521, 521},
+        {"fourteenth birthday", [](Player& profile) { profile.age = 14; }, {}, 29, 29},
+        {"weariness", tired("25"), {}, 24, 24, false, false},
+        {"the doctor's answer", tired("57.9"),
+         [=, this] {
+             game.skipEvents();
+             tap("button_hospa.png")();
+         },
+         26, 26},
+        {"talk", [](Player& profile) { profile.months = 5; }, tap("button_main_talk1.png"), 201, 210},
+        {"status tutorial", [](Player& profile) { std::erase(profile.eventArray, "1"); },
+         tap("button_main_stat1.png"), 1, 1, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto comesOn = [&] {
+            if (test.bringOn) test.bringOn();
+            const EventLayer* scene = Driver::frontEvent();
+            return scene && scene->eventID >= test.first && scene->eventID <= test.last;
+        };
+        const auto continueSaved = [this] {
+            game.restart();
+            game.tap("button_continue.png");
+            game.waitForScreen("MainLayer");
+            game.wait(0.5f);
+        };
+        arrive(test.arrival);
+        ASSERT_TRUE(comesOn());
+        const SceneTrace before = SceneTrace::of(saved());
+
+        // Until its end, each save writes the game as it was before the scene, with what comes from outside;
+        // the window is closed once the scene has granted something, or at once if it grants nothing.
+        int redeemed = 0;
+        const auto hasGranted = [&] {
+            SceneTrace game = SceneTrace::of(player()).plusCoins(-redeemed);
+            game.marks = before.marks;
+            return game != before || (!test.grants && redeemed > 0);
+        };
+        while (true) {
+            game.redeem(1);
+            ++redeemed;
+            EXPECT_EQ(SceneTrace::of(saved()), before.plusCoins(redeemed));
+            if (!Driver::frontEvent() || hasGranted()) break;
+            game.answerEvent();
+        }
+        continueSaved();
+        EXPECT_EQ(SceneTrace::of(saved()), before.plusCoins(redeemed));
+        ASSERT_TRUE(comesOn()) << "a scene cut short comes again";
+
+        game.skipEvents();
+        EXPECT_EQ(SceneTrace::of(saved()), SceneTrace::of(player()));
+        EXPECT_NE(SceneTrace::of(saved()), before.plusCoins(redeemed));
+        continueSaved();
+        if (test.once) {
+            EXPECT_FALSE(comesOn()) << "once ended, a scene is kept with what it granted";
+        }
+    }
+}
+
+TEST_F(Hub, ATalkLeftForTheTitleComesAgainWithNothingGranted) {
+    arrive([](Player& profile) { profile.months = 5; });
+    const SceneTrace before = SceneTrace::of(player());
+    game.tap("button_main_talk1.png");
+    game.wait(0.5f);
+    while (Driver::frontEvent() && SceneTrace::of(player()).attributes == before.attributes)
+        game.answerEvent();
+    ASSERT_TRUE(Driver::frontEvent());
+    game.back();
+    game.waitForScreen("BeginScene");
+    EXPECT_EQ(SceneTrace::of(player()), before);
+    EXPECT_EQ(SceneTrace::of(saved()), before);
+    game.tap("button_continue.png");
+    game.waitForScreen("MainLayer");
+    game.tap("button_main_talk1.png");
+    game.wait(0.5f);
+    EXPECT_TRUE(Driver::frontEvent());
+}
+
 TEST_F(Hub, ATutorialCutShortComesAgain) {
     static constexpr char kStatusTutorial[] = "1";
     arrive([](Player& profile) { std::erase(profile.eventArray, kStatusTutorial); });
@@ -293,9 +417,9 @@ TEST_F(Hub, TheTalkIsUsedUpOnlyWhenItPlaysAndNothingLeavesTheHubMeanwhile) {
         EXPECT_EQ(screenName(), "MainLayer") << name;
         ASSERT_TRUE(Driver::frontEvent()) << name;
         EXPECT_THAT(Driver::frontEvent()->eventID, testing::AllOf(testing::Ge(201), testing::Le(210)));
+        game.skipEvents();
         EXPECT_EQ(saved().findMapSS("otherDict").value()["talkMonth"], std::to_string(player().months))
             << name;
-        game.skipEvents();
         leave();  // Once the talk plays, the way out is open again.
         game.wait(0.5f);
         EXPECT_NE(screenName(), "MainLayer") << name;
@@ -341,8 +465,8 @@ TEST_F(Hub, TheHospitalChargesTenCoinsAPoint) {
         game.skipEvents();
         game.tap(answer);
         EXPECT_EQ(whatHappens(), event);
-        EXPECT_EQ(saved().findInt("gold"), goldLeft);
         game.skipEvents();
+        EXPECT_EQ(saved().findInt("gold"), goldLeft);
         game.tap("button_main_plan1.png");
         game.tap("plan_week_1.png");
         game.waitForButton("button_obj_c1.png");

@@ -60,12 +60,12 @@ protected:
 TEST_F(Outing, VisitsThreePlacesAndTheMonthGoesOn) {
     useOutingEvents({"641;5"});
     setOut();
-    EXPECT_THAT(saved().findVectorString("eventArray"), Optional(Contains("9")));
+    EXPECT_TRUE(player().hasSeen(9));
     EXPECT_EQ(playEvent(), 9);
 
     EXPECT_THAT(visit(3), AllOf(Ge(3001), Le(3005)));
     EXPECT_EQ(visit(5), 641);
-    EXPECT_THAT(saved().findVectorString("eventArray"), Optional(Contains("641")));
+    EXPECT_TRUE(player().hasSeen(641));
     EXPECT_THAT(visit(8), AllOf(Ge(1901), Le(1905)));
 
     EXPECT_EQ(player().weeks, 1);
