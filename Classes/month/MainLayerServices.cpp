@@ -126,6 +126,7 @@ void MainLayer::checkIsSomething() {
 void MainLayer::alertEveryDay() {
     // A hub that is already on its way to a yearly game or the ending must get there.
     if (director().isChangingScene() || !gameManager->bridge->c2d_canEveryDay()) return;
+    forgetRewardDayAhead(*player, gameManager->serverDayStart);
     if (player->DayRewardTime == 0) {
         player->DayRewardNum = 0;
     } else if (!isDailyRewardDue(*player, gameManager->serverDayStart) ||

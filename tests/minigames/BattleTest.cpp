@@ -16,6 +16,10 @@ constexpr int kUntimedCentiseconds = 300;
 
 class BattleTest : public WeekGameTest {
 protected:
+    /// Attack 10, defence 2 and 50 health.
+    static inline const TextDict kPlainFigures = {
+        {"force", "30"}, {"magic", "20"}, {"iq", "20"}, {"energy", "50"}};
+
     /// Each row is "blood;attack;coin;defence;speed;width;position".
     void useMonsters(const std::vector<std::string>& rows) {
         std::vector<std::string> lines = {"Monsters",
@@ -24,11 +28,10 @@ protected:
         useTable("ios_en/csv/monster.csv", lines);
     }
 
-    /// Opens the battle for a child who has had the tutorial; by default with attack 10, defence 2 and 50
-    /// health.
-    void startBattle(TextDict figures = {{"force", "30"}, {"magic", "20"}, {"iq", "20"}, {"energy", "50"}}) {
+    /// Opens the battle for a child of these figures who has had the tutorial, unless `taught` is false.
+    void startBattle(const TextDict& figures = kPlainFigures, bool taught = true) {
         beginGame([&](Player& profile) {
-            profile.adventureGuide = 1;
+            profile.adventureGuide = taught ? 1 : 0;
             profile.DataDict = figures;
         });
         show(playMonsterScene::scene());
@@ -190,6 +193,29 @@ TEST_F(BattleTest, AHuntThatRunsOutOfTimeIsLostAndPaysTheMonstersBeaten) {
     ASSERT_TRUE(Driver::frontEvent()) << "still hunting after " << secondsOfPlay() << " s";
     EXPECT_LE(secondsOfPlay(), Battle::kHuntSeconds);
     expectLost({"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 35);
+}
+
+TEST_F(BattleTest, TheFirstHuntsTimeRunsFromTheEndOfItsTutorial) {
+    // Each page read for a good part of the hunt's time, and all of them for less than the whole.
+    constexpr float kReadingSeconds = 30;
+    useMonsters({"5;1;40;0;1;1;6"});
+    startBattle(kPlainFigures, false);
+    game.waitUntil([] { return seesPicture("explore_explain.png"); }, "the tutorial");
+    while (!isSwordSweeping()) {
+        ASSERT_FALSE(Driver::frontEvent()) << "the hunt ended during its tutorial";
+        if (!seesPicture("explore_explain.png")) {
+            game.step();  // A page fading in, or the first turn's banner.
+            continue;
+        }
+        game.wait(kReadingSeconds);
+        game.tap(windowCentre());
+        startFrame = game.frames();
+    }
+    // The child never strikes, and the hunt waits for nothing but its time.
+    while (!Driver::frontEvent() && secondsOfPlay() < Battle::kHuntSeconds + 10) game.step();
+    ASSERT_TRUE(Driver::frontEvent()) << "still hunting after " << secondsOfPlay() << " s";
+    EXPECT_NEAR(secondsOfPlay(), Battle::kHuntSeconds, 0.1f);
+    EXPECT_TRUE(seesText("You have failed\n go home and practise more....."));
 }
 
 TEST_F(BattleTest, AMonsterBeatenAsTheTimeRunsOutIsPaidFor) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "month/ExecuteLayer.h"
 #include "month/WeekRules.h"
 #include "shop/Products.h"
@@ -199,6 +201,41 @@ TEST_F(Month, WhatTheJavaSideGrantsDuringItIsSavedAtOnceAndKeptByItsEnd) {
         game.tap("button_yes.png");
         game.waitForScreen("MainLayer");
         expectKept(coins, 4 * 40 + gift);
+    }
+}
+
+TEST_F(Month, APacksFeathersBoughtInItAreKeptByItsEndAndByAWindowClosedInIt) {
+    // The hat pack pays a golden feather with every purchase, besides the feathers of the first.
+    const Product& hats = *findProduct(18);
+    const int bought = hats.goldenFeathers + 2 * hats.extraFeathers;
+    const auto held = [] { return player().FeathersDict.integer(Feather::Gold); };
+    const auto inFile = [] { return toInt(saved().findMapSS("FeathersDict").value()[Feather::Gold]); };
+    for (const bool windowClosed : {false, true}) {
+        SCOPED_TRACE(windowClosed ? "a window closed in the month" : "the month's end");
+        std::filesystem::remove_all(game.options().saveFolder);
+        begin();
+        Flight flight(
+            game,
+            {.plans = {{1, {{Activity::Bakery, Activity::Bakery, Activity::Bakery, Activity::Bakery}}}}});
+        flight.flyUntil([] { return player().weeks == 3; });
+        game.host().java.answers["everyDayPopBoxOnOff"] = false;  // No purchase bonus.
+        game.pay(18);
+        game.pay(18);
+        EXPECT_EQ(inFile(), bought);
+
+        int gift = 0;  // The month's gift box may hold golden feathers too.
+        if (windowClosed) {
+            game.restart();
+            game.tap("button_continue.png");
+        } else {
+            flight.flyUntil([] { return seesPicture("sum_title.png"); });
+            pickGift();
+            gift = held() - bought;
+            game.tap("button_yes.png");
+        }
+        game.waitForScreen("MainLayer");
+        EXPECT_EQ(held(), bought + gift);
+        EXPECT_EQ(inFile(), bought + gift);
     }
 }
 

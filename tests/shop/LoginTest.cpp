@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "shop/login/TestLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -70,10 +72,48 @@ TEST_F(Login, AnAnswerFarInTheFutureCostsNoMoreThanADay) {
         game.host().http.answerWith(slip);
         continueToHub();
         EXPECT_EQ(saved().findInt("DayRewardNum"), 2);
-        for (const int day : {3, 4}) {
+        // The next right answer becomes the last day rewarded, unpaid, and the days after it pay.
+        for (const int rewards : {2, 3, 4}) {
             game.restart(kSecondsPerDay);
             continueToHub();
-            EXPECT_EQ(saved().findInt("DayRewardNum"), day);
+            EXPECT_EQ(saved().findInt("DayRewardNum"), rewards);
+        }
+    }
+}
+
+TEST_F(Login, AnAnswerBehindTheLastRewardPaysNothing) {
+    struct Launch {
+        int serverDay;     ///< From the day of the first reward.
+        int rewards;       ///< Paid in all, as the file holds them after the launch.
+        int lastRewarded;  ///< The reward day that the file holds then, counted the same way.
+    };
+    struct Case {
+        const char* answers;
+        std::vector<Launch> launches;
+    };
+    const Case cases[] = {
+        {"yesterday and today, three times each",
+         {{-1, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {0, 1, 0}}},
+        {"a day behind, which stands", {{-1, 1, 0}, {0, 1, 0}, {1, 2, 1}}},
+        {"two days behind, after which the next day pays", {{-2, 1, -2}, {-2, 1, -2}, {-1, 2, -1}}},
+        {"a month behind", {{-30, 1, -30}, {-29, 2, -29}, {0, 3, 0}}},
+    };
+    constexpr std::int64_t kNoon = kToday + kSecondsPerDay / 2;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.answers);
+        std::filesystem::remove_all(game.options().saveFolder);  // The world, which holds the rewards, too.
+        setClock(kNoon);
+        game.prepareSave([](Player& profile) { profile.DayRewardTime = 0; });
+        continueToHub();
+        for (const Launch& launch : test.launches) {
+            SCOPED_TRACE(launch.serverDay);
+            setClock(kNoon + std::int64_t{launch.serverDay} * kSecondsPerDay);
+            continueToHub();
+            const int paid = launch.rewards * (launch.rewards + 1) / 2;  // Board days 1, 2, ... in a row.
+            EXPECT_EQ(saved().findInt("gold"), 3000 + 100 * paid);
+            EXPECT_EQ(saved().findMapSS("FeathersDict").value().at("gold"), std::to_string(paid));
+            EXPECT_EQ(saved().findInt("DayRewardNum"), launch.rewards);
+            EXPECT_EQ(saved().findInt("DayRewardTime"), kToday + launch.lastRewarded * kSecondsPerDay);
         }
     }
 }
@@ -88,6 +128,17 @@ TEST_F(Login, AClockInTheFirstDayOf1970GivesNoDate) {
         EXPECT_EQ(saved().findInt("DayRewardNum"), 0);
         game.restart();
     }
+}
+
+TEST_F(Login, TheBoardOpenedOnItsOwnSetsARewardDayFarAheadBack) {
+    open(kToday, [](Player& profile) { profile.DayRewardTime = kToday + 2 * kSecondsPerDay; });
+    game.wait(1);
+    EXPECT_FALSE(seesText("Rewads"));
+    EXPECT_EQ(saved().findInt("DayRewardTime"), kToday);
+    manager().serverDayStart = kToday + kSecondsPerDay;
+    show(TestLayer::createScene(LoginTab::Daily));
+    game.wait(1);
+    EXPECT_TRUE(seesText("Rewads\n 100 coins\n 1 Gold feather"));
 }
 
 TEST_F(Login, ABoardLeftEarlyLeavesTheRewardDue) {

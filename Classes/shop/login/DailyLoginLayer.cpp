@@ -20,6 +20,7 @@ constexpr int kFirstRowY = 824;
 bool DailyLoginLayer::init() {
     Node& today = initScrollview();
     const std::int64_t dayStart = gameManager->serverDayStart;
+    forgetRewardDayAhead(*player, dayStart);
     if (dayStart == kNoServerDay) {
         showNoConnection();
     } else if (isDailyRewardDue(*player, dayStart)) {

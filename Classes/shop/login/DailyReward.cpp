@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kCoinsPerDay = 100;
+/// How many days after the server's a reward may be noted and still stand.
+constexpr int kMostDaysAhead = 1;
 
 bool wasNeverRewarded(const Player& player) {
     return player.DayRewardTime == 0;
@@ -27,9 +29,15 @@ int boardDay(const Player& player) {
 bool isDailyRewardDue(const Player& player, std::int64_t dayStart) {
     if (wasNeverRewarded(player)) return true;
     if (dayStart < 0) return false;  // The server has not answered.
-    // Any later server day. A day after the server's was noted from a wrong answer, and would otherwise stop
-    // the rewards for good.
-    return player.DayRewardTime <= dayStart - kSecondsPerDay || player.DayRewardTime > dayStart;
+    return player.DayRewardTime <= dayStart - kSecondsPerDay;
+}
+
+void forgetRewardDayAhead(Player& player, std::int64_t dayStart) {
+    if (wasNeverRewarded(player) || dayStart < 0 || player.DayRewardTime <= dayStart) return;
+    // A difference of two days that are in order cannot overflow, whatever answer noted the later one.
+    if (player.DayRewardTime - dayStart <= kMostDaysAhead * kSecondsPerDay) return;
+    player.DayRewardTime = dayStart;
+    player.saveWorldProfile();
 }
 
 DailyReward payDailyReward(Player& player, std::int64_t dayStart) {
