@@ -36,7 +36,8 @@ void forgetRewardDayAhead(Player& player, std::int64_t dayStart) {
     if (wasNeverRewarded(player) || dayStart < 0 || player.DayRewardTime <= dayStart) return;
     // A difference of two days that are in order cannot overflow, whatever answer noted the later one.
     if (player.DayRewardTime - dayStart <= kMostDaysAhead * kSecondsPerDay) return;
-    player.DayRewardTime = dayStart;
+    // The server's answer comes from outside, so it is kept at once even while a scene plays.
+    player.grantFromOutside([dayStart](Player& owner) { owner.DayRewardTime = dayStart; });
     player.saveWorldProfile();
 }
 
