@@ -35,7 +35,8 @@ WindowHost::WindowHost(std::unique_ptr<WindowScreen> screen, const WindowOptions
                        JavaCaller& java)
     : screen_(std::move(screen)),
       audio_(std::make_unique<MixerAudio>(options.resourceFolder)),
-      director_({*screen_, *audio_, clock_, http, java, options.resourceFolder, options.writableFolder}) {}
+      director_({*screen_, *audio_, clock_, http, java, options.resourceFolder, options.writableFolder,
+                 options.dotsPerInch.value_or(screen_->dotsPerInch())}) {}
 
 WindowHost::~WindowHost() = default;
 
