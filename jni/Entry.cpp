@@ -68,16 +68,22 @@ void feed(void (Input::*event)(Args...), Args... args) {
 extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start(JNIEnv* env, jclass, jstring resourceFolder,
-                                                      jstring saveFolder, jint width, jint height) {
+                                                      jstring saveFolder, jint width, jint height,
+                                                      jfloat dotsPerInch) {
     JavaVM* machine = nullptr;
     if (running || env->GetJavaVM(&machine) != JNI_OK) return JNI_FALSE;
     setVerbose(isVerboseAsked());
+    if (!(dotsPerInch > 0)) {
+        logError("Game.start: the screen's dots per inch must be above 0, not {}", dotsPerInch);
+        return JNI_FALSE;
+    }
     reportMissingTimeServer();
     auto game = std::make_unique<RunningGame>(
         machine, WindowOptions{.title = "Five Springs",
                                .resourceFolder = jstring2str(env, resourceFolder),
                                .writableFolder = jstring2str(env, saveFolder),
-                               .size = Size(width, height)});
+                               .size = Size(width, height),
+                               .dotsPerInch = dotsPerInch});
     if (!game->host || !game->host->launch(std::make_unique<GameApp>())) return JNI_FALSE;
     running = std::move(game);
     return JNI_TRUE;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/headless/SoftwareScreen.h"
-#include "engine/platform/Platform.h"
 #include "engine/sdl/BitmapFile.h"
 
 namespace engine {
@@ -23,7 +22,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       afterStep_(options.spectator.afterStep),
       director_({options.spectator.screen ? *options.spectator.screen : *screen_,
                  options.spectator.audio ? *options.spectator.audio : audio, clock, http, java,
-                 options.resourceFolder, options.writableFolder}) {}
+                 options.resourceFolder, options.writableFolder, options.dotsPerInch}) {}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -10,6 +10,7 @@
 #include "engine/headless/ScriptedHttp.h"
 #include "engine/headless/ScriptedJava.h"
 #include "engine/headless/VirtualClock.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -33,6 +34,7 @@ struct HeadlessOptions {
     std::string writableFolder;
     /// In pixels. It is also the design size until the application sets another.
     Size frameSize{640, 960};
+    float dotsPerInch = kUsualDotsPerInch;
     std::int64_t unixTime = 1'700'000'000;
     Spectator spectator;
 };

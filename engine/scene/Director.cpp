@@ -102,6 +102,13 @@ Rect Director::viewport() const {
             shown};
 }
 
+float Director::inchesOnScreen(float points) const {
+    const Rect shown = viewport();
+    const Size design = windowSize();
+    const float pixelsPerPoint = (shown.width / design.width + shown.height / design.height) / 2;
+    return points * pixelsPerPoint / state_->platform.dotsPerInch;
+}
+
 float Director::frameInterval() const {
     return state_->frameInterval;
 }

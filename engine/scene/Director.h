@@ -39,6 +39,8 @@ public:
     void setDesignSize(Size size);
     /// Where the design area lies in the window, in pixels.
     Rect viewport() const;
+    /// How long a line of `points` design points is on the screen, in inches.
+    float inchesOnScreen(float points) const;
     float frameInterval() const;
     void setFrameInterval(float seconds);
 

@@ -72,7 +72,8 @@ void Input::touchCancelled() {
 
 void Input::follow(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
-    touch_.dragged = touch_.dragged || distance(touch_.start, location) >= kDragDistance;
+    touch_.dragged =
+        touch_.dragged || director().inchesOnScreen(distance(touch_.start, location)) >= kDragInches;
 }
 
 void Input::tellClaimants(void (Layer::*handler)(const Touch&)) {

@@ -4,16 +4,17 @@
 
 namespace engine {
 
-/// How far, in the window's points, a finger goes from where it came down before its touch is a drag: one
-/// that scrolls and presses no button.
-inline constexpr float kDragDistance = 7;
+/// How far, in inches on the screen, a finger goes from where it came down before its touch is a drag: one
+/// that scrolls and presses no button. It is 7 points where the design area is shown at 160 dots per inch,
+/// and clears a finger's tremble on any screen.
+inline constexpr float kDragInches = 7.0f / 160;
 
 /// The finger, in the window's points.
 struct Touch {
     Point location;
     Point previous;
     Point start;
-    /// Once the finger has been `kDragDistance` from the start, the touch stays a drag until it lifts.
+    /// Once the finger has been `kDragInches` from the start, the touch stays a drag until it lifts.
     bool dragged = false;
 };
 

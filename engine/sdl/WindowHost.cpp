@@ -23,6 +23,13 @@ constexpr Seconds kLongestStep{0.1f};
 constexpr Seconds kWakeEarly{0.001f};
 constexpr int kMinimisedWaitMs = 250;
 
+/// The host's figure, or else the display's.
+float dotsPerInchOf(const WindowScreen& screen, const WindowOptions& options) {
+    const float dots = options.dotsPerInch.value_or(screen.dotsPerInch());
+    logDebug("the screen has {:g} pixels to the inch", dots);
+    return dots;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, HttpClient& http,
@@ -35,7 +42,8 @@ WindowHost::WindowHost(std::unique_ptr<WindowScreen> screen, const WindowOptions
                        JavaCaller& java)
     : screen_(std::move(screen)),
       audio_(std::make_unique<MixerAudio>(options.resourceFolder)),
-      director_({*screen_, *audio_, clock_, http, java, options.resourceFolder, options.writableFolder}) {}
+      director_({*screen_, *audio_, clock_, http, java, options.resourceFolder, options.writableFolder,
+                 dotsPerInchOf(*screen_, options)}) {}
 
 WindowHost::~WindowHost() = default;
 

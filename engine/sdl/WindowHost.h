@@ -23,6 +23,8 @@ struct WindowOptions {
     std::optional<Size> size;
     /// Whether showing a frame waits for the display's refresh; a benchmark switches it off.
     bool waitsForDisplay = true;
+    /// The screen's pixels to the inch. Without them, the display's.
+    std::optional<float> dotsPerInch;
 };
 
 /// Runs a game in a window, and holds its director. The mouse is the finger, Escape the back key, and a

@@ -14,6 +14,8 @@ constexpr Size kPortrait{640, 960};
 constexpr float kShareOfDisplay = 0.92f;
 /// Displays taller than this get a larger window in proportion.
 constexpr float kOrdinaryDisplayHeight = 1200;
+/// The density of a desktop monitor, for a display that cannot tell its own.
+constexpr float kMonitorDotsPerInch = 96;
 
 struct WindowTexture : Texture {
     Owned<SDL_Texture, SDL_DestroyTexture> handle;
@@ -80,6 +82,13 @@ Point WindowScreen::pixelAt(Point mouse) const {
     int width = 0;
     SDL_GetWindowSize(window_.get(), &width, nullptr);
     return (mouse + Point(0.5f, 0.5f)) * (frameSize().width / std::max(width, 1));
+}
+
+float WindowScreen::dotsPerInch() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const bool told = display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0;
+    return told && diagonal > 0 ? diagonal : kMonitorDotsPerInch;
 }
 
 std::unique_ptr<Texture> WindowScreen::upload(Bitmap bitmap) {

@@ -29,6 +29,9 @@ public:
 
     /// The pixel under a mouse position, which on a dense display is counted in larger units.
     Point pixelAt(Point mouse) const;
+    /// The pixels to the inch of the display that shows the window, as the display tells them; 96 where it
+    /// cannot.
+    float dotsPerInch() const;
 
 private:
     void flush();

@@ -11,11 +11,41 @@ namespace {
 /// A list that shows its top, with a button at the window's centre.
 class List : public WidgetTest {
 protected:
-    List() { addListButton(*list->content(), button, {300, 700}); }
+    List() { build(); }
 
-    Ref<MenuItem> button = listButton(kPicture, note("buy"));
-    KaScrollview* list = scene().add(KaScrollview::createList({600, 600}, 1000), windowCentre());
-    const Point start = windowCentre();
+    void build() {
+        button = listButton(kPicture, note("buy"));
+        list = scene().add(KaScrollview::createList({600, 600}, 1000), windowCentre());
+        addListButton(*list->content(), button, {300, 700});
+        start = windowCentre();
+    }
+
+    /// Starts a new game on a window of `pixels` with so many to the inch, and builds the list in it.
+    void showOn(Size pixels, float dotsPerInch) {
+        DriverOptions options = game.options();
+        options.frameSize = pixels;
+        options.dotsPerInch = dotsPerInch;
+        game.restartWith(options);
+        beginGame();
+        build();
+    }
+
+    /// Whether the button fires for a finger that comes down on it, goes along `path` (from the start) and
+    /// lifts at its end, with the list at its top.
+    bool firesFor(const std::vector<Point>& path) {
+        list->scrollTo(list->minOffset(), 0.1f);
+        game.wait(0.2f);
+        fired.clear();
+        game.press(start);
+        for (const Point way : path) game.move(start + way);
+        game.release();
+        EXPECT_FALSE(button->isSelected());
+        return !fired.empty();
+    }
+
+    Ref<MenuItem> button;
+    KaScrollview* list = nullptr;
+    Point start;
 };
 
 TEST_F(List, AButtonFiresForATapButNotForADrag) {
@@ -32,15 +62,28 @@ TEST_F(List, AButtonFiresForATapButNotForADrag) {
         {"across and back", {{90, 0}, {-3, 3}}, false},
         {"a pull past the top", {{0, -40}}, false},
     };
-    for (const auto& [gesture, path, fires] : cases) {
-        list->scrollTo(list->minOffset(), 0.1f);
-        game.wait(0.2f);
-        fired.clear();
-        game.press(start);
-        for (const Point way : path) game.move(start + way);
-        game.release();
-        EXPECT_EQ(!fired.empty(), fires) << gesture;
-        EXPECT_FALSE(button->isSelected());
+    for (const auto& [gesture, path, fires] : cases) EXPECT_EQ(firesFor(path), fires) << gesture;
+}
+
+// A drag is 7/160 inch on the glass, whatever the window's pixels to a design point and the screen's density.
+TEST_F(List, AButtonFiresForAMoveShorterThanTheDragOnEveryScreen) {
+    const struct {
+        const char* screen;
+        Size pixels;
+        float dotsPerInch;
+        float dragPoints;  // 7/160 inch on that screen, in design points.
+    } screens[] = {
+        {"the design's own size", {640, 960}, 160, 7},
+        {"a desktop monitor", {640, 960}, 96, 4.2f},
+        {"a tall phone of the design's width", {640, 1136}, 326, 14.26f},
+        {"a phone 1080 across", {1080, 1920}, 420, 10.89f},
+        {"a tablet that shows the design in a band", {1536, 2048}, 264, 5.41f},
+    };
+    constexpr float kNear = 0.1f;
+    for (const auto& [screen, pixels, dotsPerInch, dragPoints] : screens) {
+        showOn(pixels, dotsPerInch);
+        EXPECT_TRUE(firesFor({{0, dragPoints - kNear}})) << screen;
+        EXPECT_FALSE(firesFor({{0, dragPoints + kNear}})) << screen;
     }
 }
 

@@ -43,6 +43,9 @@ void describe(CLI::App& app, Arguments& given) {
         ->delimiter('x')
         ->expected(2)
         ->check(CLI::Range(64, 4096));
+    app.add_option("--dpi", given.driver.dotsPerInch, "The screen's pixels to the inch")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots");
     app.add_flag("--verbose", given.verbose, "Show the game's debug lines");
 

@@ -30,6 +30,7 @@ void Driver::launch() {
     headless = std::make_unique<HeadlessHost>(HeadlessOptions{.resourceFolder = settings.resourceFolder,
                                                               .writableFolder = settings.saveFolder,
                                                               .frameSize = settings.frameSize,
+                                                              .dotsPerInch = settings.dotsPerInch,
                                                               .unixTime = settings.unixTime,
                                                               .spectator = settings.spectator});
     java = std::make_unique<DesktopJava>();

@@ -26,6 +26,7 @@ struct DriverOptions {
     /// Empty for the resources of this build.
     std::string resourceFolder;
     Size frameSize{640, 960};
+    float dotsPerInch = kUsualDotsPerInch;
     std::int64_t unixTime = 1'700'000'000;
     int seed = 0;
     /// The child in the saves that `prepareSave` writes.

@@ -14,8 +14,21 @@ public final class Game {
 
     private Game() {}
 
-    /** Opens a window of this size in pixels and launches the game. False if it cannot, or already runs. */
-    public static native boolean start(String resourceFolder, String saveFolder, int width, int height);
+    /** The screen's density that the four-argument {@link #start(String, String, int, int)} takes. */
+    public static final float USUAL_DOTS_PER_INCH = 160;
+
+    /**
+     * Opens a window of this size in pixels, on a screen of this many pixels to the inch, and launches the
+     * game. The density sets how far a finger goes before its touch scrolls rather than taps. False if it
+     * cannot, if it already runs, or if the density is not above 0.
+     */
+    public static native boolean start(
+            String resourceFolder, String saveFolder, int width, int height, float dotsPerInch);
+
+    /** The same on a screen of {@link #USUAL_DOTS_PER_INCH}. */
+    public static boolean start(String resourceFolder, String saveFolder, int width, int height) {
+        return start(resourceFolder, saveFolder, width, height, USUAL_DOTS_PER_INCH);
+    }
 
     /** Plays and draws one frame that lasts this long. False once the game has asked to quit. */
     public static native boolean frame(float seconds);

@@ -22,7 +22,10 @@ public final class HostTest {
             Files.deleteIfExists(save);
             Files.deleteIfExists(copy);
             Tarvex.calls.clear();
-            check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts");
+            // The second round tells the screen's density, as a phone's host would.
+            check(round == 0 ? Game.start(arguments[0], arguments[1], 160, 240)
+                             : Game.start(arguments[0], arguments[1], 270, 480, 420),
+                    "the game starts");
             check(!Game.start(arguments[0], arguments[1], 160, 240), "it starts only once");
             play(2);
             check(Tarvex.calls.contains("ismusic") && Files.exists(save), "the title has built the game's state");
@@ -42,6 +45,9 @@ public final class HostTest {
             }
             check(!Game.frame(0.1f), "the game has stopped");
         }
+
+        check(!Game.start(arguments[0], arguments[1], 160, 240, 0), "a screen of no density is refused");
+        check(!Game.frame(0.1f), "nothing runs after a refused start");
 
         // A host may also exit without stopping the game.
         check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts again");
