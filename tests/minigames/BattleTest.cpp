@@ -245,6 +245,25 @@ TEST_F(BattleTest, TheHuntsEndTakesAwayTheTurnsBanner) {
     EXPECT_FALSE(seesPicture(kMonstersTurn));
 }
 
+TEST_F(BattleTest, TheReminderToTapStandsWholeAndClearOfTheResultAndOfTheLastWords) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024), Size(1536, 2048)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        useWindow(window);
+        useMonsters({"5;2;500;20;1;1;6"});
+        startBattle();
+        game.waitUntil([] { return seesPicture("bg_bubble.png"); }, "the last words");
+        const std::vector<Node*> hand = findPictures("explore_tap.png");
+        ASSERT_EQ(hand.size(), 1u) << where;
+        const Rect painted = paintedTreeBox(*hand.front());
+        EXPECT_EQ(Rect({}, windowSize()).intersection(painted), painted) << "the hand is cut, " << where;
+        for (const char* other : {"pop_bg_1.png", "bg_bubble.png"}) {
+            const std::vector<Node*> shown = findPictures(other);
+            ASSERT_EQ(shown.size(), 1u) << other << ", " << where;
+            EXPECT_TRUE(paintsApart(*hand.front(), *shown.front())) << other << ", " << where;
+        }
+    }
+}
+
 TEST_F(BattleTest, AStrongChildWinsTheWholeHuntInTime) {
     startBattle({{"force", "400"}, {"magic", "300"}, {"iq", "2000"}, {"energy", "900"}});
     fightToTheEnd();

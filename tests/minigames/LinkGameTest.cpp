@@ -65,9 +65,7 @@ TEST_F(LinkGameTest, TheLessonTakesOnlyTheHintedTileAndLeadsToARealBoardUnpaid) 
 TEST_F(LinkGameTest, TheTeacherStandsClearOfTheTileAndTheHandOfHerLesson) {
     for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
         const std::string where = fmt::format("at {} by {}", window.width, window.height);
-        DriverOptions options = game.options();
-        options.frameSize = window;
-        game.restartWith(options);
+        useWindow(window);
         beginGame();
         Screens::openLinkGame();
         game.waitUntil([] { return Driver::frontEvent() && Driver::frontEvent()->waitsForTap(); },

@@ -138,6 +138,30 @@ TEST_F(CardGameTest, NamesThatTakeTwoLinesKeepClearOfTheirPictures) {
     expectTextsClearOfPictures(*panel.front());
 }
 
+TEST_F(CardGameTest, TheBannerStandsAtTheTopAndTheCardsShareTheRoomBelowIt) {
+    // As far below the top as the banner stands on the shortest window.
+    constexpr float kMostBelowTheTop = 16;
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024), Size(1536, 2048)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        useWindow(window);
+        beginPenniless();
+        deal();
+        const std::vector<Node*> banner = findPictures("card_banner.png");
+        ASSERT_EQ(banner.size(), 1u) << where;
+        const Rect header = paintedTreeBox(*banner.front());
+        EXPECT_LE(windowSize().height - header.top(), kMostBelowTheTop) << where;
+        float lowest = windowSize().height;
+        float highest = 0;
+        for (const FlopCard* card : findAll<FlopCard>()) {
+            EXPECT_TRUE(paintsApart(*card, *banner.front())) << where;
+            lowest = std::min(lowest, paintedTreeBox(*card).y);
+            highest = std::max(highest, paintedTreeBox(*card).top());
+        }
+        EXPECT_GE(lowest, 0) << where;
+        EXPECT_NEAR(header.y - highest, lowest, 1) << "as much room above the cards as below them, " << where;
+    }
+}
+
 TEST_F(CardGameTest, TheOpponentsPairsPayNothing) {
     beginPenniless();
     deal();

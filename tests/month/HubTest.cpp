@@ -585,9 +585,7 @@ TEST_F(Hub, ATapOnTheBubbleGoesToTheBubbleAlone) {
 
 TEST_F(Hub, TheDoctorsChoiceHidesNoFaceAndNoPanel) {
     for (const Size window : {Size(640, 960), Size(640, 1136)}) {
-        DriverOptions options = game.options();
-        options.frameSize = window;
-        game.restartWith(options);
+        useWindow(window);
         for (const auto& [sex, age] : {std::pair{kFemale, 12}, {kMale, 12}, {kFemale, 16}, {kMale, 15}}) {
             const std::string where = fmt::format("{} at {} by {}", age, window.width, window.height);
             const Driver::ProfileEdit ill = tired("1110");
@@ -686,9 +684,7 @@ TEST_F(Hub, TheStatusScreenShowsHeartsAndHidesAGiftCodeEntry) {
 
 TEST_F(Hub, TheFeatherTrayStaysClearOfTheHairAndEveryHeadDress) {
     for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
-        DriverOptions options = game.options();
-        options.frameSize = window;
-        game.restartWith(options);
+        useWindow(window);
         for (const auto& [sex, age] : {std::pair{kFemale, 12}, {kMale, 13}, {kFemale, 16}, {kMale, 15}}) {
             arrive([sex = sex, age = age](Player& profile) {
                 profile.childSex = sex;

@@ -78,6 +78,12 @@ void GameTest::beginGame(const Driver::ProfileEdit& edit) {
     show(make<Scene>());
 }
 
+void GameTest::useWindow(Size window) {
+    DriverOptions options = game.options();
+    options.frameSize = window;
+    game.restartWith(options);
+}
+
 void GameTest::useResource(const std::string& path, std::string_view bytes) {
     DriverOptions options = game.options();
     const fs::path linked = scratch.path / "Resources";

@@ -29,6 +29,8 @@ protected:
     void beginGame(const Driver::ProfileEdit& edit = {});
     void show(Ref<Scene> scene) { game.host().show(std::move(scene)); }
 
+    /// Restarts the game on a window of this size. Call it before `beginGame`.
+    void useWindow(Size window);
     /// Restarts the game with one resource replaced. Call it before `beginGame`.
     void useResource(const std::string& path, std::string_view bytes);
     /// The same for an enciphered table or script, given as its lines.

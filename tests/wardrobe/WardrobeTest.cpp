@@ -197,9 +197,7 @@ TEST_F(Wardrobe, AnItemWithoutItsRowCannotBeExchanged) {
 
 TEST_F(Wardrobe, WhatAnExchangeItemWouldBringStandsClearOfItsPopUpAndOfTheShelf) {
     for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024)}) {
-        DriverOptions options = game.options();
-        options.frameSize = window;
-        game.restartWith(options);
+        useWindow(window);
         for (const auto& [category, item] :
              {std::pair{WardrobeCategory::Clothes, kPetalFrock}, {WardrobeCategory::Wings, kPixieWings}}) {
             const std::string where = fmt::format("item {} at {} by {}", item, window.width, window.height);

@@ -88,6 +88,9 @@ void playMonsterScene::addScenery() {
         cloud->run(forever(sequence(moveBy(10, {-cloud->width(), 0}), moveBy(10, {cloud->width(), 0}))));
     }
     add(anchored(Sprite::named("tip.png"), kBottom), {windowCentre().x, 0});
+    // The reminder to tap stands on the foot of the screen, low enough to stay whole under the box in which
+    // the hunt's last words are spoken, on the shortest window too.
+    add(anchored(Sprite::named("explore_tap.png"), kBottom), {windowCentre().x, 0});
     hitFlash = add(Sprite::named("explore_bg_blood.png"), windowCentre(), kFlashZ);
     hitFlash->setVisible(false);
 }

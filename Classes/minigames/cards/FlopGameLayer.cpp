@@ -15,6 +15,13 @@
 namespace {
 
 constexpr int kIntroZ = 100;
+/// The banner hangs this far below the window's top edge.
+constexpr float kBannerGap = 16;
+constexpr int kCardColumns = 4;
+constexpr int kCardRows = 4;
+/// The middle of the first column, from the middle of the window.
+constexpr float kFirstColumn = -228;
+constexpr float kColumnPitch = 152;
 constexpr std::size_t kPair = 2;
 constexpr float kLookingSeconds = 1;
 
@@ -29,7 +36,7 @@ void markPlayed(Player& player) {
 
 bool FlopGameLayer::init() {
     reseededRandom();
-    background = addBackground(*this, kGeneralBackground);
+    addBackground(*this, kGeneralBackground);
     initGame();
     return true;
 }
@@ -39,7 +46,9 @@ void FlopGameLayer::onEnter() {
 }
 
 void FlopGameLayer::initGame() {
-    Sprite* banner = background->add(Sprite::named("card_banner.png"), {384, 928});
+    // The banner hangs from the top edge on a window of any height, and the cards share the room below it.
+    banner = add(Sprite::named("card_banner.png"));
+    banner->setPosition({windowCentre().x, windowSize().height - kBannerGap - banner->height() / 2});
     const std::string head = gameManager->AddBoy(fmt::format("stat_headpic{}.png", player->getAgeGroup()));
     playerSide.icon = banner->add(Sprite::named(head), {140, 104});
     playerSide.icon->setScale(playerSide.iconScale);
@@ -58,7 +67,11 @@ void FlopGameLayer::initCardUI() {
 }
 
 FlopCard* FlopGameLayer::produceCard(const DealtCard& card) {
-    return background->add(make<FlopCard>(card), Point(156, 724) + gridOffset(card.place, 4, {152, 176}));
+    const float room = banner->box().y;
+    const float rowPitch = room / kCardRows;
+    const Point firstCard{windowCentre().x + kFirstColumn, room - rowPitch / 2};
+    return add(make<FlopCard>(card),
+               firstCard + gridOffset(card.place, kCardColumns, {kColumnPitch, rowPitch}));
 }
 
 bool FlopGameLayer::onTouchBegan(const Touch& touch) {
@@ -142,13 +155,14 @@ void FlopGameLayer::updateData() {
 
 void FlopGameLayer::starAction(const FlopCard& card) {
     const auto onDestination = [](Node& picture) { picture.setScale(0.5f); };
-    background->add(Sprite::named(prizePicture(card.face.kind)), card.position() + Point(0, 20))
+    add(Sprite::named(prizePicture(card.face.kind)), card.position() + Point(0, 20))
         ->run(sequence(scaleTo(0.5f, 1.1f), getBezierAct(card.position()), call(onDestination)));
 }
 
 Action FlopGameLayer::getBezierAct(Point from) {
     const Side& side = sideToPlay();
-    const Point pile = side.pile + gridOffset(static_cast<int>(side.pairs.size()) - 1, 2, {48, 48});
+    const Point pile =
+        banner->toWorld(side.pile) + gridOffset(static_cast<int>(side.pairs.size()) - 1, 2, {48, 48});
     return curveTo(0.5f, from + Point(0, 50), from + Point(0, 100), pile);
 }
 

@@ -22,7 +22,7 @@ private:
     /// One of the two at the table.
     struct Side {
         float iconScale;
-        Point pile;  ///< Where the first pair lands.
+        Point pile;  ///< Where the first pair lands on the banner.
         Sprite* icon = nullptr;
         std::vector<DealtCard> pairs;
     };
@@ -62,10 +62,10 @@ private:
     /// Returns to the hub.
     static void onCloseCallBack();
 
-    Sprite* background = nullptr;
+    Sprite* banner = nullptr;
     Node* introLayer = nullptr;
-    Side playerSide{.iconScale = 0.8f, .pile = {240, 1000}};
-    Side opponentSide{.iconScale = 1, .pile = {480, 1000}};
+    Side playerSide{.iconScale = 0.8f, .pile = {240, 176}};
+    Side opponentSide{.iconScale = 1, .pile = {480, 176}};
     std::vector<FlopCard*> table;
     std::vector<FlopCard*> choices;
     bool playersTurn = true;

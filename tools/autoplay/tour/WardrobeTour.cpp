@@ -4,6 +4,7 @@
 #include "avatar/WardrobeLists.h"
 #include "pilots/WardrobePilot.h"
 #include "tour/Tour.h"
+#include "wardrobe/Exchange.h"
 
 namespace {
 
@@ -12,12 +13,29 @@ TextList offered(std::string_view slot, Offer offer) {
     return WardrobeLists(Driver::player().getAgeGroup()).items(slot, offer);
 }
 
+/// Gives the child of the save being prepared at least what the first wings offered to it ask, which differ
+/// with its age and sex.
+void affordFirstWings(Player& player) {
+    GameManager& manager = *GameManager::shareGameManager();
+    manager.loadChildTables();
+    const TextList wings = WardrobeLists(player.getAgeGroup()).items(OutfitSlot::Wing, Offer::Wings);
+    const auto cost = exchangeCost(manager, OutfitSlot::Wing, toInt(wings.text(0)));
+    for (const Payment& payment : cost.value_or(std::vector<Payment>())) {
+        if (payment.key == kCoins) {
+            player.gold = std::max(player.gold, payment.needed);
+        } else {
+            player.FeathersDict.set(payment.key, std::max(payment.held, payment.needed));
+        }
+    }
+}
+
 void visitShelves(Driver& driver) {
     comeHome(driver, [](Player& player) {
         player.gold = 1000;
         player.PieceDict.set("piece_51", 4);
         player.FeathersDict.set(Feather::White, 12);
         player.FeathersDict.set(Feather::Blue, 3);
+        affordFirstWings(player);
     });
     openShelf(driver, WardrobeCategory::Clothes);
     driver.shot("wardrobe-clothes");
@@ -43,7 +61,8 @@ void visitShelves(Driver& driver) {
     openShelf(driver, WardrobeCategory::Wings);
     tapItem(driver, toInt(offered(OutfitSlot::Wing, Offer::Wings).text(0)));
     shootAfter(driver, 3, "wardrobe-feathers");
-    if (driver.tryTap("btn_change.png")) shootAfter(driver, 4, "wardrobe-wings");
+    driver.tap("btn_change.png");
+    shootAfter(driver, 4, "wardrobe-wings");
 }
 
 /// Shows each item that fits the child on a doll of its own, a screenful at a time.
