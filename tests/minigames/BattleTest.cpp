@@ -132,6 +132,23 @@ TEST_F(BattleTest, AWidthBelowOneCountsAsOneAndALongTableLengthensTheKills) {
     EXPECT_THAT(kills, ElementsAre("5", "1", "0"));
 }
 
+TEST_F(BattleTest, TheTutorialsWordsStandInTheMiddleOfTheSwordsStrip) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024), Size(1536, 2048)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        useWindow(window);
+        startBattle(kPlainFigures, false);
+        game.waitUntil([] { return seesText("Tap the yellow area"); }, "the tutorial");
+        const std::vector<Node*> words = findPictures("explore_explain.png");
+        const std::vector<Node*> strip = findPictures("explore_bg_3.png");
+        ASSERT_EQ(words.size(), 1u) << where;
+        ASSERT_EQ(strip.size(), 1u) << where;
+        const Rect panel = words.front()->worldBox();
+        const Rect band = strip.front()->worldBox();
+        EXPECT_NEAR(panel.y + panel.height / 2, band.y + band.height / 2, 1) << where;
+        EXPECT_EQ(band.intersection(panel), panel) << "the words hang over the strip's edge, " << where;
+    }
+}
+
 TEST_F(BattleTest, OnlyTheFirstHuntIsTaught) {
     beginGame();
     Screens::openBattleIntro();

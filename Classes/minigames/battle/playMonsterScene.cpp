@@ -166,7 +166,9 @@ bool playMonsterScene::onTouchBegan(const Touch&) {
 void playMonsterScene::insetGuide() {
     setTouchEnabled(true);
     guideWaiting = true;
-    guidePanel = add(NineSlice::named("explore_explain.png", {480, 100}), KaPoint::spIOS1(320, 160), kGuideZ);
+    // Over the middle of the sword's strip, which keeps its height on a window of any size.
+    guidePanel =
+        add(NineSlice::named("explore_explain.png", {480, 100}), {windowCentre().x, kStripY}, kGuideZ);
     guideLabel = guidePanel->add(
         boldLabel(bufguide.front(), 24, Colours::Cream, {440, 200}, Align::Centre, VerticalAlign::Centre),
         guidePanel->middle());
