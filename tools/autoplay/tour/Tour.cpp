@@ -44,6 +44,9 @@ TourLeg::TourLeg(const std::string& name, std::function<void(Driver&)> walk) {
 
 void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
     const DriverOptions given = driver.options();
+    const bool anyMatches =
+        std::ranges::any_of(legs(), [&](const auto& leg) { return leg.first.starts_with(prefix); });
+    if (!anyMatches) throw Stuck(fmt::format("the tour has no leg whose name begins with \"{}\"", prefix));
     for (const auto& [name, walk] : legs()) {
         if (!name.starts_with(prefix)) continue;
         DriverOptions options = given;
