@@ -47,6 +47,20 @@ Wording lostWording(const SaveNotice& notice) {
                                      notice.folder, kept.at(0), kept.at(1))};
 }
 
+Wording unreadableWording(const SaveNotice& notice) {
+    const std::string cause =
+        fmt::format("The game cannot read {} in {} ({}), so it ", notice.file, notice.folder, notice.reason);
+    if (notice.fromCopy) {
+        return {"Cannot read save", cause +
+                                        "goes on from a copy. Your progress is not kept until that file "
+                                        "can be read; the game tries again when it next starts."};
+    }
+    return {"Cannot read save", cause +
+                                    "starts anew. Your files are left as they are, and your progress is "
+                                    "not kept until they can be read; the game tries again when it next "
+                                    "starts."};
+}
+
 Wording wordingOf(const SaveNotice& notice) {
     using Kind = SaveNotice::Kind;
     switch (notice.kind) {
@@ -68,13 +82,16 @@ Wording wordingOf(const SaveNotice& notice) {
         case Kind::SavingAgain:
             return {"Saving again",
                     fmt::format("The game can write to {} again, and keeps your progress.", notice.folder)};
+        case Kind::CannotRead:
+            return unreadableWording(notice);
     }
     return {};
 }
 
 }  // namespace
 
-SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice) : PopUp(kTallPanel, Priority::Notice) {
+SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice)
+    : PopUp(kTallPanel, Priority::Notice), staysUntilClosed(notice.staysUntilClosed()) {
     loadSharedSheets();  // It may come before the title, which loads them.
     const Wording wording = wordingOf(notice);
     panel->add(boldLabel(wording.heading, kHeadingSize, Colours::Orange, kHeadingBox, Align::Centre,
@@ -95,6 +112,7 @@ void SaveNoticePopUp::show(const SaveNotice& notice) {
 
 void SaveNoticePopUp::close() {
     remove();
+    if (staysUntilClosed) ZelUserDefault::shared()->noticeClosed();
     if (waiting.empty()) return;
     auto next = make<SaveNoticePopUp>(waiting.front());
     next->waiting.assign(waiting.begin() + 1, waiting.end());

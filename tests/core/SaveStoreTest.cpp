@@ -136,6 +136,8 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         heard.clear();
         listen();
         EXPECT_EQ(store().findInt("gold"), 5000);
+        EXPECT_EQ(readFile(savePath()), bytes);
+        store().noticeClosed();
         EXPECT_EQ(savedJson(), json);
         EXPECT_EQ(readFile(savePath() + ".bac"), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
@@ -157,17 +159,22 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
     EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
-    // Until the first save, a start tells the loss again.
+    // Until the player closes the notice, a start tells the loss again.
+    EXPECT_FALSE(store().flush());
     EXPECT_EQ(readFile(savePath()), "not a save");
-    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(readFile(savePath() + ".bac"), R"({"gold":50)");
+    store().noticeClosed();
     EXPECT_EQ(savedJson(), R"({"time":1700000000})");
 }
 
+// A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
 TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     store().saveInt("gold", 5000);
     store().flush();
     const std::string json = savedJson();
     const std::string newer = R"({"gold":6000})";
+    const auto restoredFromCopy =
+        ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy), Field(&SaveNotice::keptAs, IsEmpty())));
     const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, json},
         {rc4_base64_encrypt(saveKey(), newer), newer},
@@ -179,10 +186,15 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
         if (draft) writeFile(savePath() + ".tmp", *draft);
         heard.clear();
         listen();
-        EXPECT_EQ(savedJson(), restored);
         EXPECT_EQ(store().findInt("gold"), restored == json ? 5000 : 6000);
-        EXPECT_THAT(heard, ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy),
-                                             Field(&SaveNotice::keptAs, IsEmpty()))));
+        if (restored == json) {
+            EXPECT_THAT(heard, restoredFromCopy);
+            EXPECT_FALSE(std::filesystem::exists(savePath()));
+            store().noticeClosed();
+        } else {
+            EXPECT_THAT(heard, IsEmpty());
+        }
+        EXPECT_EQ(savedJson(), restored);
         writeFile(savePath() + ".bac", json);
     }
     EXPECT_THAT(log.errors, IsEmpty());
@@ -206,6 +218,7 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
         const ReadOnlyFolder readOnly(saveFolder());
         listen();
         EXPECT_FALSE(store().contains("gold"));
+        store().noticeClosed();
         EXPECT_FALSE(store().flush());
     }
     EXPECT_TRUE(store().flush());
