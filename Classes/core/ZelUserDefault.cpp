@@ -252,11 +252,11 @@ void ZelUserDefault::noticeClosed() {
 std::string ZelUserDefault::keep(const Found& file) {
     const KeptFile kept = keepBeside(file.path, *file.content.bytes);
     if (kept.error) {
-        logError("{} is not readable, and cannot be set aside: {}", file.path.string(), kept.error.message());
+        logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
         unkept.push_back({file.path, *file.content.bytes});
         return file.path.filename().string();
     }
-    logError("{} is not readable; it is kept as {}", file.path.string(), kept.name.filename().string());
+    logError("{} is damaged; it is kept as {}", file.path.string(), kept.name.filename().string());
     return kept.name.filename().string();
 }
 

@@ -21,8 +21,8 @@ inline constexpr char kEffectSwitch[] = "iseffect";
 /// What the player has to be told about the save file.
 struct SaveNotice {
     enum class Kind {
-        RestoredFromCopy,  ///< The save could not be read or is missing, and play goes on from its copy.
-        StartedAfresh,     ///< Neither the save nor its copy could be read.
+        RestoredFromCopy,  ///< The save is damaged or missing, and play goes on from its copy.
+        StartedAfresh,     ///< The save and its copy are damaged, or one is and the other missing.
         NotSaving,         ///< Saving fails, for `reason`.
         NotCopying,        ///< The save is written, but its plain copy cannot be, for `reason`.
         SavingAgain,       ///< Saving works again after failing.
@@ -31,7 +31,7 @@ struct SaveNotice {
 
     Kind kind;
     std::string folder;  ///< The folder of the save file.
-    /// The names under which unreadable files are kept there: the save's first, unless it is missing.
+    /// The names under which damaged files are kept there: the save's first, unless it is missing.
     std::vector<std::string> keptAs;
     std::string reason;
     bool saveMissing = false;  ///< There was no save file, only what it is restored from.

@@ -24,7 +24,7 @@ Wording restoredWording(const SaveNotice& notice) {
                 fmt::format("Your save in {} is missing, so the game goes on from its copy.", notice.folder)};
     }
     return {"Save restored",
-            fmt::format("Your save could not be read, so the game goes on from its copy. The damaged save is "
+            fmt::format("Your save is damaged, so the game goes on from its copy. The damaged save is "
                         "kept in {} as {}.",
                         notice.folder, notice.keptAs.at(0))};
 }
@@ -32,17 +32,16 @@ Wording restoredWording(const SaveNotice& notice) {
 Wording lostWording(const SaveNotice& notice) {
     const std::vector<std::string>& kept = notice.keptAs;
     if (notice.saveMissing) {
-        return {"Save lost", fmt::format("Your save is missing and its copy could not be read, so the "
+        return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
                                          "game starts anew. The damaged copy is kept in {} as {}.",
                                          notice.folder, kept.at(0))};
     }
     if (kept.size() == 1) {
-        return {"Save lost",
-                fmt::format("Your save could not be read, and it has no copy, so the game starts "
-                            "anew. The damaged save is kept in {} as {}.",
-                            notice.folder, kept.at(0))};
+        return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
+                                         "anew. The damaged save is kept in {} as {}.",
+                                         notice.folder, kept.at(0))};
     }
-    return {"Save lost", fmt::format("Neither your save nor its copy could be read, so the game starts anew. "
+    return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts anew. "
                                      "Both are kept in {} as {} and {}.",
                                      notice.folder, kept.at(0), kept.at(1))};
 }
