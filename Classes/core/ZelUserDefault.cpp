@@ -3,7 +3,9 @@
 #include <json-c/json.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/Cipher.h"
 #include "core/Numbers.h"
@@ -18,6 +20,9 @@ constexpr char kDefaultCategory[] = "ZUD_Default.bin";
 constexpr char kPlainCopySuffix[] = ".bac";
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
+/// A file that cannot be opened or read may be so only for a moment, as a disk or a network can be.
+constexpr int kReadAttempts = 3;
+constexpr auto kReadRetryPause = std::chrono::milliseconds(100);
 
 std::unique_ptr<ZelUserDefault> sharedStore;
 
@@ -109,19 +114,6 @@ std::string shortened(std::string text) {
     return text;
 }
 
-/// Keeps a damaged file's bytes under a name of their own; one whose bytes cannot be read is renamed there.
-KeptFile setAside(const fs::path& path, const std::optional<std::string>& bytes) {
-    if (bytes) return keepBeside(path, *bytes);
-    KeptFile kept{.name = unusedNameBeside(path)};
-    fs::rename(path, kept.name, kept.error);
-    return kept;
-}
-
-bool isThere(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
-}
-
 std::string folderOf(const fs::path& path) {
     return path.parent_path().string();
 }
@@ -168,66 +160,109 @@ ZelUserDefault::Document ZelUserDefault::parse(const std::string& text) {
     return document;
 }
 
-void ZelUserDefault::initCategory(const std::string& name) {
-    Document& document = documents[name];
-    logDebug("load file:{}", name);
-    const auto bytes = engine::readFile(getLocalFile(name));
-    document = parse(decipher(bytes));
-    if (document) return;
-    const Recovery recovery = recover(name, bytes);
-    if (recovery == Recovery::Restored) return;
-    logDebug("Category:{} dosen't exist, create file", name);
-    document.reset(json_object_new_object());
-    json_object_object_add(document.get(), "time", json_object_new_int64(director().clock().now()));
-    // A lost save stays in its place until the next save, so that a start cut short tells the loss again.
-    if (recovery == Recovery::FirstStart) flush(name);
+ZelUserDefault::Found ZelUserDefault::look(const fs::path& path, Form form) {
+    for (int attempt = 1;; ++attempt) {
+        engine::FileContent content = engine::readWholeFile(path);
+        if (content.bytes || content.isMissing() || attempt == kReadAttempts) {
+            Document document =
+                parse(form == Form::Plain ? content.bytes.value_or("") : decipher(content.bytes));
+            return {path, std::move(content), std::move(document)};
+        }
+        logDebug("cannot read {} ({}), trying again", path.string(), content.error.message());
+        std::this_thread::sleep_for(kReadRetryPause);
+    }
 }
 
-ZelUserDefault::Recovery ZelUserDefault::recover(const std::string& name,
-                                                 const std::optional<std::string>& saveBytes) {
-    const fs::path path = getLocalFile(name);
-    const fs::path copy = path.string() + kPlainCopySuffix;
-    const auto copyBytes = engine::readFile(copy);
-    Document fromCopy = parse(copyBytes.value_or(""));
-    const bool copyDamaged = isThere(copy) && !fromCopy;
+ZelUserDefault::Document ZelUserDefault::freshDocument() {
+    Document document(json_object_new_object());
+    json_object_object_add(document.get(), "time", json_object_new_int64(director().clock().now()));
+    return document;
+}
+
+void ZelUserDefault::initCategory(const std::string& name) {
+    logDebug("load file:{}", name);
+    Found save = look(getLocalFile(name), Form::Enciphered);
+    documents[name] = std::move(save.document);
+    if (!documents[name]) recover(name, save);
+}
+
+void ZelUserDefault::recover(const std::string& name, const Found& save) {
+    Found copy = look(save.path.string() + kPlainCopySuffix, Form::Plain);
+    Found draft = look(draftOf(save.path), Form::Enciphered);
+    const bool copyDamaged = copy.isDamaged();
     // A draft that is whole was about to take the save's place, and is at least as new as the copy.
-    Document document = parse(decipher(engine::readFile(draftOf(path))));
-    if (!document) document = std::move(fromCopy);
+    const bool fromDraft = draft.document != nullptr;
+    Document& document = documents[name];
+    document = std::move(fromDraft ? draft.document : copy.document);
     const bool restored = document != nullptr;
-    const bool saveMissing = !isThere(path);
-    if (saveMissing && !restored && !copyDamaged) return Recovery::FirstStart;
+    // Only bytes that were read whole are damage: a file that cannot be read is left as it is.
+    for (const Found* file : std::initializer_list<const Found*>{&save, &draft, &copy}) {
+        if (!file->isUnreadable()) continue;
+        if (!restored) document = freshDocument();
+        return holdUnreadable(*file, restored);
+    }
+    if (fromDraft) {
+        // The last save was cut short at its end: going on from it loses nothing, so nothing is told.
+        if (save.isDamaged()) keep(save);
+        if (copyDamaged) keep(copy);
+        flush(name);
+        return;
+    }
+    const bool saveMissing = save.content.isMissing();
+    if (saveMissing && !restored && !copyDamaged) {
+        logDebug("Category:{} dosen't exist, create file", name);
+        document = freshDocument();
+        flush(name);
+        return;
+    }
 
     SaveNotice notice{.kind = restored ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
-                      .folder = folderOf(path),
+                      .folder = folderOf(save.path),
                       .saveMissing = saveMissing};
     // Nothing is written over a damaged file before it is kept.
-    if (!saveMissing) notice.keptAs.push_back(keep(path, saveBytes));
+    if (!saveMissing) notice.keptAs.push_back(keep(save));
     if (copyDamaged) {
-        const std::string keptAs = keep(copy, copyBytes);
+        const std::string keptAs = keep(copy);
         if (!restored) notice.keptAs.push_back(keptAs);
     }
-    if (restored) {
-        documents[name] = std::move(document);
-        flush(name);
-    }
+    if (!restored) document = freshDocument();
+    // Until the player closes the notice, nothing takes the place of the files it tells of, so that a
+    // start that ends before then tells it again.
+    hold = Hold::UntilClosed;
     tell(std::move(notice));
-    return restored ? Recovery::Restored : Recovery::Lost;
 }
 
-std::string ZelUserDefault::keep(const fs::path& path, std::optional<std::string> bytes) {
-    const KeptFile kept = setAside(path, bytes);
+void ZelUserDefault::holdUnreadable(const Found& file, bool fromCopy) {
+    const std::string reason = file.content.error.message();
+    logError("cannot read {}: {}; nothing is saved until it can be read", file.path.string(), reason);
+    hold = Hold::ThisRun;
+    tell({.kind = SaveNotice::Kind::CannotRead,
+          .folder = folderOf(file.path),
+          .reason = reason,
+          .file = file.path.filename().string(),
+          .fromCopy = fromCopy});
+}
+
+void ZelUserDefault::noticeClosed() {
+    if (hold != Hold::UntilClosed) return;
+    hold = Hold::None;
+    flush();
+}
+
+std::string ZelUserDefault::keep(const Found& file) {
+    const KeptFile kept = keepBeside(file.path, *file.content.bytes);
     if (kept.error) {
-        logError("{} is not readable, and cannot be set aside: {}", path.string(), kept.error.message());
-        unkept.push_back({path, std::move(bytes)});
-        return path.filename().string();
+        logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
+        unkept.push_back({file.path, *file.content.bytes});
+        return file.path.filename().string();
     }
-    logError("{} is not readable; it is kept as {}", path.string(), kept.name.filename().string());
+    logError("{} is damaged; it is kept as {}", file.path.string(), kept.name.filename().string());
     return kept.name.filename().string();
 }
 
 KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        const KeptFile kept = setAside(unkept.front().path, unkept.front().bytes);
+        const KeptFile kept = keepBeside(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
         logDebug("{} is kept as {}", unkept.front().path.string(), kept.name.filename().string());
         unkept.erase(unkept.begin());
@@ -251,6 +286,10 @@ json_object* ZelUserDefault::getCategoryNode(const std::string& name) {
 }
 
 bool ZelUserDefault::flush(const std::string& name) {
+    if (hold != Hold::None) {
+        logDebug("{} is not written: a notice of it is open, or a file of it cannot be read", name);
+        return false;
+    }
     const std::string json = json_object_to_json_string_ext(
         getCategoryNode(name), JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE);
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SafeFile.h"
+#include "engine/data/Files.h"
 
 struct json_object;
 
@@ -20,19 +21,26 @@ inline constexpr char kEffectSwitch[] = "iseffect";
 /// What the player has to be told about the save file.
 struct SaveNotice {
     enum class Kind {
-        RestoredFromCopy,  ///< The save could not be read or is missing, and play goes on from its copy.
-        StartedAfresh,     ///< Neither the save nor its copy could be read.
+        RestoredFromCopy,  ///< The save is damaged or missing, and play goes on from its copy.
+        StartedAfresh,     ///< The save and its copy are damaged, or one is and the other missing.
         NotSaving,         ///< Saving fails, for `reason`.
         NotCopying,        ///< The save is written, but its plain copy cannot be, for `reason`.
         SavingAgain,       ///< Saving works again after failing.
+        CannotRead,        ///< A file of the save exists but cannot be read, so nothing is saved in this run.
     };
 
     Kind kind;
     std::string folder;  ///< The folder of the save file.
-    /// The names under which unreadable files are kept there: the save's first, unless it is missing.
+    /// The names under which damaged files are kept there: the save's first, unless it is missing.
     std::vector<std::string> keptAs;
     std::string reason;
     bool saveMissing = false;  ///< There was no save file, only what it is restored from.
+    std::string file;          ///< The name of the file that cannot be read, there.
+    bool fromCopy = false;     ///< Play goes on from a copy of the save that could be read, not anew.
+
+    /// Whether the files it tells of stay as they are until the player closes it, so that every start
+    /// tells it until then.
+    bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
@@ -67,8 +75,13 @@ public:
     void saveVectorString(const std::string& key, const std::vector<std::string>& list);
     void saveMapSS(const std::string& key, const std::map<std::string, std::string>& map);
 
-    /// Writes the save file and its plain copy. On failure it logs an error and the old file stays.
+    /// Writes the save file and its plain copy. On failure it logs an error and the old file stays. It
+    /// writes nothing, and gives false, while a notice that `staysUntilClosed` is open, or when a file of
+    /// the save could not be read.
     bool flush() { return flush(category); }
+    /// The player has closed the notice of a restore or a loss: saves are written from now on, the first
+    /// at once, and the next start does not tell it again.
+    void noticeClosed();
 
     /// Hears every notice from now on, and first those given before.
     void listen(std::function<void(const SaveNotice&)> listener);
@@ -88,29 +101,46 @@ private:
 
     /// What may fail in a flush, in the order of how much the player loses.
     enum class Trouble { None, Copy, Save };
+    /// Why a flush writes nothing: a restore or a loss that the player has not seen yet, or a file of the
+    /// save that could not be read, over which nothing may be written in this run.
+    enum class Hold { None, UntilClosed, ThisRun };
 
     /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
     struct Unkept {
         std::filesystem::path path;
-        std::optional<std::string> bytes;  ///< Nothing if they could not be read.
+        std::string bytes;
     };
+    /// A file of the save as a start finds it.
+    struct Found {
+        std::filesystem::path path;
+        engine::FileContent content;
+        Document document;  ///< What its bytes hold; null if they were not read or do not decode.
+
+        bool isDamaged() const { return content.bytes && !document; }
+        bool isUnreadable() const { return !content.bytes && !content.isMissing(); }
+    };
+    /// Whether a file holds the save enciphered, or in plain text as its copy does.
+    enum class Form { Enciphered, Plain };
 
     /// The text of an enciphered file; empty if it is missing or cannot be deciphered.
     static std::string decipher(const std::optional<std::string>& bytes);
     static Document parse(const std::string& text);
 
-    /// How a start that finds no readable save goes on.
-    enum class Recovery { FirstStart, Restored, Lost };
+    /// Reads a file of the save, trying again a few times if it exists but cannot be read.
+    static Found look(const std::filesystem::path& path, Form form);
+    static Document freshDocument();
 
     /// Loads a category's file, or starts it afresh.
     void initCategory(const std::string& name);
-    /// Continues from the save's draft or its plain copy when the save is missing or cannot be read, and
-    /// keeps each damaged file under a name of its own first. Tells the player which, unless nothing was
-    /// ever saved.
-    Recovery recover(const std::string& name, const std::optional<std::string>& saveBytes);
+    /// Continues from the save's draft or its plain copy when the save is missing or damaged, and keeps
+    /// each damaged file under a name of its own first. Tells the player of a restore or a loss, unless
+    /// nothing was ever saved or a whole draft holds all that was.
+    void recover(const std::string& name, const Found& save);
+    /// Plays on from what could be read, writing nothing, and tells the player which file cannot be read.
+    void holdUnreadable(const Found& file, bool fromCopy);
     /// Keeps a damaged file, or notes it to be kept before the next flush. Gives the name it is kept under,
     /// its own while it stays.
-    std::string keep(const std::filesystem::path& path, std::optional<std::string> bytes);
+    std::string keep(const Found& file);
     /// Keeps the damaged files noted by `keep`; gives the failure of the first that still cannot be kept.
     KeptFile keepUnkept();
     void tell(SaveNotice notice);
@@ -133,6 +163,7 @@ private:
     /// as the same part fails.
     std::string reportedFailure;
     Trouble toldTrouble = Trouble::None;
+    Hold hold = Hold::None;
     std::vector<Unkept> unkept;
     mutable std::set<std::string> reportedKeys;
 

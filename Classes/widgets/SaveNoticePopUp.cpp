@@ -24,7 +24,7 @@ Wording restoredWording(const SaveNotice& notice) {
                 fmt::format("Your save in {} is missing, so the game goes on from its copy.", notice.folder)};
     }
     return {"Save restored",
-            fmt::format("Your save could not be read, so the game goes on from its copy. The damaged save is "
+            fmt::format("Your save is damaged, so the game goes on from its copy. The damaged save is "
                         "kept in {} as {}.",
                         notice.folder, notice.keptAs.at(0))};
 }
@@ -32,19 +32,32 @@ Wording restoredWording(const SaveNotice& notice) {
 Wording lostWording(const SaveNotice& notice) {
     const std::vector<std::string>& kept = notice.keptAs;
     if (notice.saveMissing) {
-        return {"Save lost", fmt::format("Your save is missing and its copy could not be read, so the "
+        return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
                                          "game starts anew. The damaged copy is kept in {} as {}.",
                                          notice.folder, kept.at(0))};
     }
     if (kept.size() == 1) {
-        return {"Save lost",
-                fmt::format("Your save could not be read, and it has no copy, so the game starts "
-                            "anew. The damaged save is kept in {} as {}.",
-                            notice.folder, kept.at(0))};
+        return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
+                                         "anew. The damaged save is kept in {} as {}.",
+                                         notice.folder, kept.at(0))};
     }
-    return {"Save lost", fmt::format("Neither your save nor its copy could be read, so the game starts anew. "
+    return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts anew. "
                                      "Both are kept in {} as {} and {}.",
                                      notice.folder, kept.at(0), kept.at(1))};
+}
+
+Wording unreadableWording(const SaveNotice& notice) {
+    const std::string cause =
+        fmt::format("The game cannot read {} in {} ({}), so it ", notice.file, notice.folder, notice.reason);
+    if (notice.fromCopy) {
+        return {"Cannot read save", cause +
+                                        "goes on from a copy. Your progress is not kept until that file "
+                                        "can be read; the game tries again when it next starts."};
+    }
+    return {"Cannot read save", cause +
+                                    "starts anew. Your files are left as they are, and your progress is "
+                                    "not kept until they can be read; the game tries again when it next "
+                                    "starts."};
 }
 
 Wording wordingOf(const SaveNotice& notice) {
@@ -68,13 +81,16 @@ Wording wordingOf(const SaveNotice& notice) {
         case Kind::SavingAgain:
             return {"Saving again",
                     fmt::format("The game can write to {} again, and keeps your progress.", notice.folder)};
+        case Kind::CannotRead:
+            return unreadableWording(notice);
     }
     return {};
 }
 
 }  // namespace
 
-SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice) : PopUp(kTallPanel, Priority::Notice) {
+SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice)
+    : PopUp(kTallPanel, Priority::Notice), staysUntilClosed(notice.staysUntilClosed()) {
     loadSharedSheets();  // It may come before the title, which loads them.
     const Wording wording = wordingOf(notice);
     panel->add(boldLabel(wording.heading, kHeadingSize, Colours::Orange, kHeadingBox, Align::Centre,
@@ -95,6 +111,7 @@ void SaveNoticePopUp::show(const SaveNotice& notice) {
 
 void SaveNoticePopUp::close() {
     remove();
+    if (staysUntilClosed) ZelUserDefault::shared()->noticeClosed();
     if (waiting.empty()) return;
     auto next = make<SaveNoticePopUp>(waiting.front());
     next->waiting.assign(waiting.begin() + 1, waiting.end());

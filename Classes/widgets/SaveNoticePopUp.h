@@ -19,5 +19,6 @@ public:
 private:
     void close();
 
+    bool staysUntilClosed;
     std::vector<SaveNotice> waiting;
 };

@@ -1,5 +1,9 @@
 #include "engine/data/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -11,13 +15,41 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const std::string& path) {
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+bool FileContent::isMissing() const {
+    // A folder on the way that is a file holds no file either.
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+FileContent readWholeFile(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {.error = lastError()};
+    std::string bytes;
     std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    for (ssize_t got = -1; got != 0;) {
+        const std::size_t size = bytes.size();
+        bytes.resize(size + kReadChunk);
+        got = ::read(file, bytes.data() + size, kReadChunk);
+        if (got < 0 && errno != EINTR) error = lastError();
+        bytes.resize(size + std::max<ssize_t>(got, 0));
+        if (error) break;
+    }
+    ::close(file);
+    if (error) return {.error = error};
+    return {.bytes = std::move(bytes)};
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    return readWholeFile(path).bytes;
 }
 
 std::error_code writeFile(const std::string& path, std::string_view bytes) {

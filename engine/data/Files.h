@@ -10,6 +10,17 @@
 
 namespace engine {
 
+/// What reading a whole file gave: its bytes, or why there are none.
+struct FileContent {
+    std::optional<std::string> bytes;
+    std::error_code error;
+
+    /// Whether there is no such file, as opposed to one that cannot be opened or read.
+    bool isMissing() const;
+};
+
+/// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read.
+FileContent readWholeFile(const std::string& path);
 /// The bytes of a file; nothing, quietly, if it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 /// Replaces a file in one step, making its folder if need be. On failure the old file stays.

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <climits>
+#include <map>
 #include <set>
 
 #include "CoreTest.h"
@@ -18,10 +20,67 @@ protected:
     }
 
     std::string saveFolder() const { return (folder / "saves").string(); }
+    std::string copyPath() const { return savePath() + ".bac"; }
+
+    /// Every file of the save folder, by name, with its bytes.
+    std::map<std::string, std::string> savedFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder()))
+            files[entry.path().filename().string()] = readFile(entry.path()).value_or("unreadable");
+        return files;
+    }
+
+    /// Starts the store afresh and saves: in a few words, the coins that it holds, what it tells, and
+    /// whether it saved.
+    static std::string startAndSave() {
+        ZelUserDefault::reset();
+        std::string told;
+        store().listen([&](const SaveNotice& notice) {
+            told += notice.kind != SaveNotice::Kind::CannotRead
+                        ? "another notice; "
+                        : fmt::format("cannot read {} ({}), {}; ", notice.file, notice.reason,
+                                      notice.fromCopy ? "from a copy" : "anew");
+        });
+        const int gold = store().findInt("gold").value_or(0);
+        return fmt::format("gold {}; {}{}", gold, told, store().flush() ? "saved" : "not saved");
+    }
     static auto isKind(SaveNotice::Kind kind) { return Field(&SaveNotice::kind, kind); }
+
+    /// Leaves only these files in the save folder: the save, written as it is, and its copy.
+    void leaveFiles(const std::optional<std::string>& save, const std::optional<std::string>& copy) const {
+        std::filesystem::remove_all(saveFolder());
+        if (save) writeFile(savePath(), *save);
+        if (copy) writeFile(copyPath(), *copy);
+    }
+
+    /// The kinds of the notices of a new start.
+    std::vector<SaveNotice::Kind> toldAtTheNextStart() {
+        restart();
+        heard.clear();
+        listen();
+        std::vector<SaveNotice::Kind> kinds;
+        for (const SaveNotice& notice : heard) kinds.push_back(notice.kind);
+        return kinds;
+    }
+
+    /// What the game does at its launch, before the player sees anything.
+    static void launch() {
+        restart();
+        player();
+    }
 
     std::vector<SaveNotice> heard;
 };
+
+/// Files of the save as a test leaves them, and what a start on them tells.
+struct SaveFiles {
+    const char* what;
+    std::optional<std::string> save;
+    std::optional<std::string> copy;
+    std::vector<SaveNotice::Kind> told;
+};
+
+constexpr char kSoundCopy[] = R"({"gold":5000})";
 
 /// Whether the store can read the key as the kind that `find` asks for.
 template <auto find>
@@ -136,6 +195,8 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         heard.clear();
         listen();
         EXPECT_EQ(store().findInt("gold"), 5000);
+        EXPECT_EQ(readFile(savePath()), bytes);
+        store().noticeClosed();
         EXPECT_EQ(savedJson(), json);
         EXPECT_EQ(readFile(savePath() + ".bac"), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
@@ -157,17 +218,22 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
     EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
-    // Until the first save, a start tells the loss again.
+    // Until the player closes the notice, a start tells the loss again.
+    EXPECT_FALSE(store().flush());
     EXPECT_EQ(readFile(savePath()), "not a save");
-    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(readFile(savePath() + ".bac"), R"({"gold":50)");
+    store().noticeClosed();
     EXPECT_EQ(savedJson(), R"({"time":1700000000})");
 }
 
+// A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
 TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     store().saveInt("gold", 5000);
     store().flush();
     const std::string json = savedJson();
     const std::string newer = R"({"gold":6000})";
+    const auto restoredFromCopy =
+        ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy), Field(&SaveNotice::keptAs, IsEmpty())));
     const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, json},
         {rc4_base64_encrypt(saveKey(), newer), newer},
@@ -179,10 +245,15 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
         if (draft) writeFile(savePath() + ".tmp", *draft);
         heard.clear();
         listen();
-        EXPECT_EQ(savedJson(), restored);
         EXPECT_EQ(store().findInt("gold"), restored == json ? 5000 : 6000);
-        EXPECT_THAT(heard, ElementsAre(AllOf(isKind(SaveNotice::Kind::RestoredFromCopy),
-                                             Field(&SaveNotice::keptAs, IsEmpty()))));
+        if (restored == json) {
+            EXPECT_THAT(heard, restoredFromCopy);
+            EXPECT_FALSE(std::filesystem::exists(savePath()));
+            store().noticeClosed();
+        } else {
+            EXPECT_THAT(heard, IsEmpty());
+        }
+        EXPECT_EQ(savedJson(), restored);
         writeFile(savePath() + ".bac", json);
     }
     EXPECT_THAT(log.errors, IsEmpty());
@@ -199,6 +270,101 @@ TEST_F(SaveStore, AMissingSaveWithADamagedCopyIsToldAsALossAndTheCopyIsKept) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin.bac ")));
 }
 
+// Only bytes that were read whole and do not decode are damage.
+TEST_F(SaveStore, AFileThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftAsItIsAndNotWrittenOver) {
+    using enum Fault::Call;
+    const std::string save = savePath();
+    const std::string copy = copyPath();
+    struct Case {
+        std::vector<Fault> faults;
+        std::string gives;
+        bool saveDamaged = false;
+    };
+    const Case cases[] = {
+        {{{Open, save, EIO, 2}, {Open, copy, EIO, 2}}, "gold 4700; saved"},
+        {{{Read, save, EIO, 1}}, "gold 4700; saved"},
+        {{{Open, save, EACCES}},
+         "gold 3700; cannot read ZUD_Default.bin (Permission denied), from a copy; not saved"},
+        {{{Read, save, EIO}},
+         "gold 3700; cannot read ZUD_Default.bin (Input/output error), from a copy; not saved"},
+        {{{Open, save, EIO}, {Open, copy, EIO}},
+         "gold 0; cannot read ZUD_Default.bin (Input/output error), anew; not saved"},
+        {{{Read, copy, EIO}},
+         "gold 0; cannot read ZUD_Default.bin.bac (Input/output error), anew; not saved",
+         true},
+    };
+    for (const auto& [faults, gives, saveDamaged] : cases) {
+        SCOPED_TRACE(gives);
+        // A save of 4,700 coins, beside a copy of 3,700 that an earlier save left.
+        std::filesystem::remove_all(saveFolder());
+        writeSave(R"({"gold":4700})");
+        if (saveDamaged) writeFile(save, "damaged");
+        writeFile(copy, R"({"gold":3700})");
+        const auto files = savedFiles();
+        const auto result = withFaults(faults, startAndSave);
+        if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(*result, gives);
+        // Nothing is written over, moved or set aside, so that the next start reads the files again.
+        if (gives.ends_with("not saved")) {
+            EXPECT_EQ(savedFiles(), files);
+        }
+    }
+}
+
+TEST_F(SaveStore, ARestoreOrALossIsToldAtEveryStartThatEndsBeforeItsNoticeIsClosed) {
+    using enum SaveNotice::Kind;
+    const SaveFiles cases[] = {
+        {"a damaged save", "damaged", kSoundCopy, {RestoredFromCopy}},
+        {"a missing save", std::nullopt, kSoundCopy, {RestoredFromCopy}},
+        {"a damaged save and copy", "damaged", "{", {StartedAfresh}},
+        {"a damaged save without a copy", "damaged", std::nullopt, {StartedAfresh}},
+    };
+    for (const auto& [what, save, copy, told] : cases) {
+        SCOPED_TRACE(what);
+        for (int stops = 0;; ++stops) {
+            leaveFiles(save, copy);
+            const Fate fate = killAfter(stops, launch);
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            EXPECT_EQ(toldAtTheNextStart(), told) << "killed at stop " << stops;
+            if (fate == Fate::Finished) break;
+        }
+        store().noticeClosed();
+        EXPECT_THAT(toldAtTheNextStart(), IsEmpty());
+        EXPECT_EQ(store().findInt("gold"), told[0] == RestoredFromCopy ? std::optional(5000) : std::nullopt);
+    }
+    log.errors.clear();
+}
+
+// A whole draft of the first save after the notice, or of a new game's, is not told as a restore.
+TEST_F(SaveStore, AKillAtAnyMomentOfTheFirstSaveAfterTheNoticeIsClosedTellsNoRestoreThatWasNot) {
+    using enum SaveNotice::Kind;
+    const SaveFiles cases[] = {
+        {"a folder that never held a save", std::nullopt, std::nullopt, {}},
+        {"a damaged save and copy", "damaged", "{", {StartedAfresh}},
+        {"a damaged save", "damaged", kSoundCopy, {RestoredFromCopy}},
+    };
+    for (const auto& [what, save, copy, told] : cases) {
+        SCOPED_TRACE(what);
+        for (int stops = 0;; ++stops) {
+            leaveFiles(save, copy);
+            const Fate fate = killAfter(stops, [] {
+                launch();
+                store().noticeClosed();
+            });
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            // Killed before the save is written, the start tells again what the player did not see end.
+            EXPECT_THAT(toldAtTheNextStart(), AnyOf(IsEmpty(), ElementsAreArray(told)))
+                << "killed at stop " << stops;
+            if (copy == kSoundCopy) {
+                EXPECT_EQ(store().findInt("gold"), 5000);
+            }
+            if (fate == Fate::Finished) break;
+        }
+        EXPECT_THAT(toldAtTheNextStart(), IsEmpty());
+    }
+    log.errors.clear();
+}
+
 TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatCanBeWritten) {
     writeFile(savePath(), "not a save");
     writeFile(savePath() + ".bac", R"({"gold":50)");
@@ -206,6 +372,7 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
         const ReadOnlyFolder readOnly(saveFolder());
         listen();
         EXPECT_FALSE(store().contains("gold"));
+        store().noticeClosed();
         EXPECT_FALSE(store().flush());
     }
     EXPECT_TRUE(store().flush());

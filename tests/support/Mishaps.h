@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 /// While it lives, no file can grow beyond a few bytes.
 class FullDisk {
@@ -18,18 +21,30 @@ private:
     void (*usualHandler)(int);
 };
 
-/// While it lives, nothing can be made, renamed or removed in the folder, although what is there can be read.
-/// Permissions do not stop the superuser, so this process sets aside its power to override them meanwhile.
-class ReadOnlyFolder {
+/// While it lives, a file or folder has only the permissions given. Permissions do not stop the superuser, so
+/// this process sets aside its power to override them meanwhile.
+class Permissions {
 public:
-    explicit ReadOnlyFolder(std::filesystem::path folder);
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder();
+    Permissions(std::filesystem::path path, std::filesystem::perms allowed);
+    Permissions(const Permissions&) = delete;
+    Permissions& operator=(const Permissions&) = delete;
+    ~Permissions();
 
 private:
-    std::filesystem::path folder;
+    std::filesystem::path path;
     std::filesystem::perms usualPermissions;
+};
+
+/// While it lives, nothing can be made, renamed or removed in the folder, although what is there can be read.
+class ReadOnlyFolder : public Permissions {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+};
+
+/// While it lives, the file is there but cannot be opened.
+class UnreadableFile : public Permissions {
+public:
+    explicit UnreadableFile(std::filesystem::path file) : Permissions(std::move(file), {}) {}
 };
 
 enum class Fate { Killed, Finished, Crashed, Untraceable };
@@ -38,3 +53,19 @@ enum class Fate { Killed, Finished, Crashed, Untraceable };
 /// Only those change a file, so every moment that matters can be hit, and hit again. With `counts`, a stop
 /// is counted only while that holds.
 Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts = {});
+
+/// A system call on one file that fails with `error` the first `times` times that it is made.
+struct Fault {
+    enum class Call { Open, Read };
+    static constexpr int kAlways = 1 << 30;
+
+    Call call;
+    std::filesystem::path file;
+    int error;
+    int times = kAlways;
+};
+
+/// Does `work` in a traced copy of this process, in which the faults happen, and gives what it returned;
+/// nothing if this system lets no process be traced.
+std::optional<std::string> withFaults(const std::vector<Fault>& faults,
+                                      const std::function<std::string()>& work);

@@ -80,6 +80,80 @@ TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
     EXPECT_THAT(takeErrors(), SizeIs(2));
 }
 
+TEST_F(SaveNotices, ARestoreOrALossIsToldAtEveryStartUntilThePlayerClosesIt) {
+    struct Case {
+        std::function<void()> mishap;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {[this] { writeFile(savePath(), "damaged by hand"); }, "Save restored"},
+        {[this] { fs::remove(savePath()); }, "Save restored"},
+        {[this] {
+             writeFile(savePath(), "damaged by hand");
+             writeFile(savePath().string() + ".bac", "{");
+         },
+         "Save lost"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heading);
+        game.prepareSave([](Player& player) { player.years = 3; });
+        test.mishap();
+        // The window is closed soon after the start, or a while later, without a tap on the notice.
+        for (const float seconds : {0.5f, 4.0f}) {
+            game.restart();
+            game.waitForScreen("BeginScene");
+            game.wait(seconds);
+            EXPECT_THAT(noticeTexts(), ElementsAre(test.heading, _));
+        }
+        game.restart();
+        game.waitForScreen("BeginScene");
+        gotIt();
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_FALSE(find<SaveNoticePopUp>());
+        const bool restored = test.heading == std::string_view("Save restored");
+        EXPECT_EQ(findButton("button_continue.png") != nullptr, restored);
+        EXPECT_EQ(saved().findInt("years"), restored ? std::optional(3) : std::nullopt);
+        takeErrors();
+    }
+}
+
+// The copy holds an older game, from before the last save.
+TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWritingOverEither) {
+    const fs::path copy = savePath().string() + ".bac";
+    game.prepareSave([](Player& player) { player.years = 2; });
+    const auto older = readFile(copy);
+    game.prepareSave([](Player& player) { player.years = 3; });
+    writeFile(copy, older.value());
+    const auto save = readFile(savePath());
+    {
+        const UnreadableFile unreadable(savePath());
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_THAT(noticeTexts(),
+                    ElementsAre("Cannot read save",
+                                AllOf(HasSubstr("ZUD_Default.bin in " + saveFolder().string()),
+                                      HasSubstr("(Permission denied)"), HasSubstr("goes on from a copy"))));
+        gotIt();
+        saveFromTheTitle();
+        game.tap("button_continue.png");
+        game.waitForScreen("MainLayer");
+        EXPECT_EQ(player().years, 2);
+        EXPECT_FALSE(find<SaveNoticePopUp>());
+    }
+    EXPECT_EQ(readFile(savePath()), save);
+    EXPECT_EQ(readFile(copy), older);
+    EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder()), {}), 2);
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
+
+    game.restart();
+    game.waitForScreen("BeginScene");
+    EXPECT_FALSE(find<SaveNoticePopUp>());
+    game.tap("button_continue.png");
+    game.waitForScreen("MainLayer");
+    EXPECT_EQ(player().years, 3);
+}
+
 TEST_F(SaveNotices, SavesThatFailAreToldOnceAndSoIsTheirEnd) {
     game.prepareSave();
     game.waitForScreen("BeginScene");
