@@ -18,6 +18,10 @@ namespace {
 
 constexpr char kDefaultCategory[] = "ZUD_Default.bin";
 constexpr char kPlainCopySuffix[] = ".bac";
+/// Beside the save, the notice of a restore or a loss that the player has not closed yet.
+constexpr char kNoticeSuffix[] = ".notice";
+constexpr char kRestoredNote[] = "restored";
+constexpr char kLostNote[] = "lost";
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
 /// A file that cannot be opened or read may be so only for a moment, as a disk or a network can be.
@@ -118,6 +122,10 @@ std::string folderOf(const fs::path& path) {
     return path.parent_path().string();
 }
 
+fs::path noteOf(const fs::path& save) {
+    return save.string() + kNoticeSuffix;
+}
+
 }  // namespace
 
 void ZelUserDefault::Release::operator()(json_object* node) const {
@@ -183,7 +191,8 @@ void ZelUserDefault::initCategory(const std::string& name) {
     logDebug("load file:{}", name);
     Found save = look(getLocalFile(name), Form::Enciphered);
     documents[name] = std::move(save.document);
-    if (!documents[name]) recover(name, save);
+    if (documents[name]) return retell(save.path);
+    recover(name, save);
 }
 
 void ZelUserDefault::recover(const std::string& name, const Found& save) {
@@ -206,12 +215,13 @@ void ZelUserDefault::recover(const std::string& name, const Found& save) {
         if (save.isDamaged()) keep(save);
         if (copyDamaged) keep(copy);
         flush(name);
-        return;
+        return retell(save.path);
     }
     const bool saveMissing = save.content.isMissing();
     if (saveMissing && !restored && !copyDamaged) {
         logDebug("Category:{} dosen't exist, create file", name);
         document = freshDocument();
+        forgetNote(save.path);  // Whatever it told of has gone too.
         flush(name);
         return;
     }
@@ -226,10 +236,53 @@ void ZelUserDefault::recover(const std::string& name, const Found& save) {
         if (!restored) notice.keptAs.push_back(keptAs);
     }
     if (!restored) document = freshDocument();
-    // Until the player closes the notice, nothing takes the place of the files it tells of, so that a
-    // start that ends before then tells it again.
-    hold = Hold::UntilClosed;
+    // Noted beside the save, every start tells it again until the player closes it, so the game goes on
+    // saving at once. Where it cannot be noted, nothing takes the place of the files it tells of until it
+    // is closed, so that they tell it again.
+    if (note(notice, save.path)) {
+        flush(name);
+    } else {
+        hold = Hold::UntilClosed;
+    }
     tell(std::move(notice));
+}
+
+bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
+    const Document text(json_object_new_object());
+    const bool restored = notice.kind == SaveNotice::Kind::RestoredFromCopy;
+    json_object_object_add(text.get(), "kind", json_object_new_string(restored ? kRestoredNote : kLostNote));
+    json_object* kept = json_object_new_array();
+    for (const std::string& name : notice.keptAs)
+        json_object_array_add(kept, json_object_new_string(name.c_str()));
+    json_object_object_add(text.get(), "keptAs", kept);
+    json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
+    const std::error_code error = replaceFile(
+        noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN), Durability::Synced);
+    if (error) logError("cannot write {}: {}", noteOf(save).string(), error.message());
+    return !error;
+}
+
+void ZelUserDefault::retell(const fs::path& save) {
+    const auto bytes = engine::readFile(noteOf(save));
+    if (!bytes) return;
+    const Document text = parse(*bytes);
+    json_object* kind = text ? json_object_object_get(text.get(), "kind") : nullptr;
+    const std::string_view told = kind && isText(kind) ? json_object_get_string(kind) : "";
+    if (told != kRestoredNote && told != kLostNote) {
+        logError("{} does not say what the player was told, and is left out", noteOf(save).string());
+        return;
+    }
+    SaveNotice notice{
+        .kind = told == kRestoredNote ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
+        .folder = folderOf(save),
+        .keptAs = readList(json_object_object_get(text.get(), "keptAs")).value_or(std::vector<std::string>()),
+        .saveMissing = readBool(json_object_object_get(text.get(), "saveMissing")).value_or(false)};
+    tell(std::move(notice));
+}
+
+void ZelUserDefault::forgetNote(const fs::path& save) {
+    std::error_code ignored;
+    fs::remove(noteOf(save), ignored);
 }
 
 void ZelUserDefault::holdUnreadable(const Found& file, bool fromCopy) {
@@ -244,6 +297,7 @@ void ZelUserDefault::holdUnreadable(const Found& file, bool fromCopy) {
 }
 
 void ZelUserDefault::noticeClosed() {
+    forgetNote(getLocalFile(category));
     if (hold != Hold::UntilClosed) return;
     hold = Hold::None;
     flush();

@@ -38,8 +38,7 @@ struct SaveNotice {
     std::string file;          ///< The name of the file that cannot be read, there.
     bool fromCopy = false;     ///< Play goes on from a copy of the save that could be read, not anew.
 
-    /// Whether the files it tells of stay as they are until the player closes it, so that every start
-    /// tells it until then.
+    /// Whether every start tells it until the player closes it.
     bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
 };
 
@@ -76,11 +75,11 @@ public:
     void saveMapSS(const std::string& key, const std::map<std::string, std::string>& map);
 
     /// Writes the save file and its plain copy. On failure it logs an error and the old file stays. It
-    /// writes nothing, and gives false, while a notice that `staysUntilClosed` is open, or when a file of
-    /// the save could not be read.
+    /// writes nothing, and gives false, when a file of the save could not be read, or while a notice that
+    /// `staysUntilClosed` is open and could not be noted beside the save.
     bool flush() { return flush(category); }
-    /// The player has closed the notice of a restore or a loss: saves are written from now on, the first
-    /// at once, and the next start does not tell it again.
+    /// The player has closed the notice of a restore or a loss: the next start does not tell it again, and
+    /// saves that waited for it are written from now on, the first at once.
     void noticeClosed();
 
     /// Hears every notice from now on, and first those given before.
@@ -101,8 +100,9 @@ private:
 
     /// What may fail in a flush, in the order of how much the player loses.
     enum class Trouble { None, Copy, Save };
-    /// Why a flush writes nothing: a restore or a loss that the player has not seen yet, or a file of the
-    /// save that could not be read, over which nothing may be written in this run.
+    /// Why a flush writes nothing: a restore or a loss that the player has not seen yet and that could not
+    /// be noted, or a file of the save that could not be read, over which nothing may be written in this
+    /// run.
     enum class Hold { None, UntilClosed, ThisRun };
 
     /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
@@ -136,6 +136,12 @@ private:
     /// each damaged file under a name of its own first. Tells the player of a restore or a loss, unless
     /// nothing was ever saved or a whole draft holds all that was.
     void recover(const std::string& name, const Found& save);
+    /// Notes beside the save the notice of a restore or a loss, which every start tells until it is closed;
+    /// false if it cannot be noted.
+    static bool note(const SaveNotice& notice, const std::filesystem::path& save);
+    /// Tells again the notice noted beside the save, if there is one.
+    void retell(const std::filesystem::path& save);
+    static void forgetNote(const std::filesystem::path& save);
     /// Plays on from what could be read, writing nothing, and tells the player which file cannot be read.
     void holdUnreadable(const Found& file, bool fromCopy);
     /// Keeps a damaged file, or notes it to be kept before the next flush. Gives the name it is kept under,

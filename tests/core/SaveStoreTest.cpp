@@ -63,6 +63,15 @@ protected:
         return kinds;
     }
 
+    /// The notice of a restore or a loss is noted beside the save, which is written as ever, until the
+    /// player closes it.
+    void expectNoticeNotedUntilClosed() const {
+        const std::string note = savePath() + ".notice";
+        EXPECT_TRUE(std::filesystem::exists(note));
+        store().noticeClosed();
+        EXPECT_FALSE(std::filesystem::exists(note));
+    }
+
     /// What the game does at its launch, before the player sees anything.
     static void launch() {
         restart();
@@ -195,9 +204,8 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         heard.clear();
         listen();
         EXPECT_EQ(store().findInt("gold"), 5000);
-        EXPECT_EQ(readFile(savePath()), bytes);
-        store().noticeClosed();
         EXPECT_EQ(savedJson(), json);
+        expectNoticeNotedUntilClosed();
         EXPECT_EQ(readFile(savePath() + ".bac"), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
         EXPECT_EQ(heard[0].folder, saveFolder());
@@ -218,12 +226,8 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
     EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
-    // Until the player closes the notice, a start tells the loss again.
-    EXPECT_FALSE(store().flush());
-    EXPECT_EQ(readFile(savePath()), "not a save");
-    EXPECT_EQ(readFile(savePath() + ".bac"), R"({"gold":50)");
-    store().noticeClosed();
     EXPECT_EQ(savedJson(), R"({"time":1700000000})");
+    expectNoticeNotedUntilClosed();
 }
 
 // A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
@@ -248,8 +252,7 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
         EXPECT_EQ(store().findInt("gold"), restored == json ? 5000 : 6000);
         if (restored == json) {
             EXPECT_THAT(heard, restoredFromCopy);
-            EXPECT_FALSE(std::filesystem::exists(savePath()));
-            store().noticeClosed();
+            expectNoticeNotedUntilClosed();
         } else {
             EXPECT_THAT(heard, IsEmpty());
         }

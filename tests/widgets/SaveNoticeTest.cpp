@@ -33,6 +33,23 @@ protected:
     /// Taps the sound button of the title, which saves the switch.
     void saveFromTheTitle() { game.tap(GameAudio::isOn() ? "button_sound_1.png" : "button_sound_2.png"); }
 
+    /// What happens to the files, and the heading of the notice that it brings.
+    struct Mishap {
+        std::function<void()> mishap;
+        const char* heading;
+    };
+
+    /// A damaged save, a missing one, and a damaged save beside a damaged copy.
+    std::vector<Mishap> restoresAndLosses() const {
+        return {{[this] { writeFile(savePath(), "damaged by hand"); }, "Save restored"},
+                {[this] { fs::remove(savePath()); }, "Save restored"},
+                {[this] {
+                     writeFile(savePath(), "damaged by hand");
+                     writeFile(savePath().string() + ".bac", "{");
+                 },
+                 "Save lost"}};
+    }
+
     void gotIt() {
         game.tap(kGotItButton);
         EXPECT_FALSE(find<SaveNoticePopUp>());
@@ -81,20 +98,7 @@ TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
 }
 
 TEST_F(SaveNotices, ARestoreOrALossIsToldAtEveryStartUntilThePlayerClosesIt) {
-    struct Case {
-        std::function<void()> mishap;
-        const char* heading;
-    };
-    const Case cases[] = {
-        {[this] { writeFile(savePath(), "damaged by hand"); }, "Save restored"},
-        {[this] { fs::remove(savePath()); }, "Save restored"},
-        {[this] {
-             writeFile(savePath(), "damaged by hand");
-             writeFile(savePath().string() + ".bac", "{");
-         },
-         "Save lost"},
-    };
-    for (const Case& test : cases) {
+    for (const Mishap& test : restoresAndLosses()) {
         SCOPED_TRACE(test.heading);
         game.prepareSave([](Player& player) { player.years = 3; });
         test.mishap();
@@ -114,6 +118,33 @@ TEST_F(SaveNotices, ARestoreOrALossIsToldAtEveryStartUntilThePlayerClosesIt) {
         const bool restored = test.heading == std::string_view("Save restored");
         EXPECT_EQ(findButton("button_continue.png") != nullptr, restored);
         EXPECT_EQ(saved().findInt("years"), restored ? std::optional(3) : std::nullopt);
+        takeErrors();
+    }
+}
+
+TEST_F(SaveNotices, APurchaseWhileARestoreOrALossIsToldIsSavedAtOnceAndTheNoticeStillComesAgain) {
+    for (const auto& [mishap, heading] : restoresAndLosses()) {
+        SCOPED_TRACE(heading);
+        game.prepareSave([](Player& player) { player.gold = 1234; });
+        mishap();
+        game.restart();
+        game.waitForScreen("BeginScene");
+        ASSERT_THAT(noticeTexts(), ElementsAre(heading, _));
+        const int before = player().gold;
+        game.pay(1);
+        const int bought = player().gold;
+        EXPECT_GT(bought, before);
+        EXPECT_EQ(saved().findInt("gold"), bought) << "a purchase reaches the file at once";
+
+        game.restart();  // The window closed before the notice was.
+        game.waitForScreen("BeginScene");
+        EXPECT_THAT(noticeTexts(), ElementsAre(heading, _));
+        EXPECT_EQ(player().gold, bought);
+        gotIt();
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_FALSE(find<SaveNoticePopUp>());
+        EXPECT_EQ(player().gold, bought);
         takeErrors();
     }
 }
