@@ -28,8 +28,8 @@ void showRules(Node& screen, const std::string& picture, std::function<void()> o
     popIn(*rules);
 }
 
-Sprite* showResultPanel(Node& screen) {
-    Sprite* panel = screen.add(Sprite::named(kTallPanel), windowCentre());
+Sprite* showResultPanel(Node& screen, float ceiling) {
+    Sprite* panel = screen.add(Sprite::named(kTallPanel), {windowCentre().x, ceiling / 2});
     panel->add(Sprite::named(KaPoint::LP("christmas/sum_Congratulations.png")), {272, 480});
     popIn(*panel);
     return panel;

@@ -13,8 +13,9 @@ void showTitleCard(Node& screen, const std::string& frame, std::function<void()>
 /// Springs open a picture that tells how to play. A tap takes it away and calls back.
 void showRules(Node& screen, const std::string& picture, std::function<void()> onStart);
 
-/// Springs open the panel that congratulates on a yearly game, and returns it to be filled.
-Sprite* showResultPanel(Node& screen);
+/// Springs open the panel that congratulates on a yearly game, and returns it to be filled. It stands in the
+/// middle of the window, or of the part of it below `ceiling`.
+Sprite* showResultPanel(Node& screen, float ceiling = windowSize().height);
 
 /// The offset of entry `index` in a grid that is filled row by row from the top.
 Point gridOffset(int index, int columns, Size pitch);

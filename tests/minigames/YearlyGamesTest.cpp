@@ -162,6 +162,24 @@ TEST_F(CardGameTest, TheBannerStandsAtTheTopAndTheCardsShareTheRoomBelowIt) {
     }
 }
 
+TEST_F(CardGameTest, TheResultStandsWholeBelowTheBanner) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024), Size(1536, 2048)}) {
+        const std::string where = fmt::format("at {} by {}", window.width, window.height);
+        useWindow(window);
+        beginPenniless();
+        deal();
+        takeEveryPair();
+        game.wait(1);  // The panel has popped in.
+        const std::vector<Node*> banner = findPictures("card_banner.png");
+        const std::vector<Node*> panel = findPictures(kTallPanel);
+        ASSERT_EQ(banner.size(), 1u) << where;
+        ASSERT_EQ(panel.size(), 1u) << where;
+        EXPECT_TRUE(paintsApart(*panel.front(), *banner.front())) << where;
+        const Rect painted = paintedTreeBox(*panel.front());
+        EXPECT_EQ(Rect({}, windowSize()).intersection(painted), painted) << "the result is cut, " << where;
+    }
+}
+
 TEST_F(CardGameTest, TheOpponentsPairsPayNothing) {
     beginPenniless();
     deal();

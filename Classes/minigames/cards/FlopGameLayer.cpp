@@ -183,7 +183,7 @@ void FlopGameLayer::chooseAtRandom() {
 }
 
 void FlopGameLayer::gameSettlement() {
-    Sprite* panel = showResultPanel(*this);
+    Sprite* panel = showResultPanel(*this, banner->box().y);
     for (int index = 0; const DealtCard& prize : playerSide.pairs) {
         grantPrize(*player, prize.kind, prize.amount);
         const Point offset = gridOffset(index++, 4, {120, 144});
