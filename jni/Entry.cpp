@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "core/Prelude.h"
 #include "core/getTimeFromServer.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Input.h"
 #include "engine/sdl/WindowHost.h"
 #include "jni/JniCaller.h"
@@ -67,9 +68,12 @@ void feed(void (Input::*event)(Args...), Args... args) {
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start(JNIEnv* env, jclass, jstring resourceFolder,
-                                                      jstring saveFolder, jint width, jint height,
-                                                      jfloat dotsPerInch) {
+// Game.start has two forms, so each is exported under its name with its arguments: a host built against the
+// four-argument native finds it still.
+
+JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_lang_String_2IIF(
+    JNIEnv* env, jclass, jstring resourceFolder, jstring saveFolder, jint width, jint height,
+    jfloat dotsPerInch) {
     JavaVM* machine = nullptr;
     if (running || env->GetJavaVM(&machine) != JNI_OK) return JNI_FALSE;
     setVerbose(isVerboseAsked());
@@ -87,6 +91,12 @@ JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start(JNIEnv* env, jclass, jstri
     if (!game->host || !game->host->launch(std::make_unique<GameApp>())) return JNI_FALSE;
     running = std::move(game);
     return JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_lang_String_2II(
+    JNIEnv* env, jclass game, jstring resourceFolder, jstring saveFolder, jint width, jint height) {
+    return Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_lang_String_2IIF(
+        env, game, resourceFolder, saveFolder, width, height, engine::kUsualDotsPerInch);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_frame(JNIEnv*, jclass, jfloat seconds) {
