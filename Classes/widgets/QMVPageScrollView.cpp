@@ -66,7 +66,7 @@ void QMVPageScrollView::onTouchMoved(const Touch& touch) {
 
 void QMVPageScrollView::onTouchEnded(const Touch& touch) {
     ScrollView::onTouchEnded(touch);
-    if (touch.dragged) return snap();
+    if (touch.isDragAlong(direction())) return snap();
     // A tap that stopped a glide must not leave the view between two pages.
     if (offset() != offsetOf(getCurPage())) scrollToPage(lastPage);
     if (pageDelegate) pageDelegate->scrollViewPageClicked(reportedPage());

@@ -5,11 +5,24 @@ ScrollMenu::ScrollMenu(int priority) : Menu(priority) {
 }
 
 void ScrollMenu::onTouchMoved(const Touch& touch) {
-    touch.dragged ? letGo(touch) : Menu::onTouchMoved(touch);
+    isDrag(touch) ? letGo(touch) : Menu::onTouchMoved(touch);
 }
 
 void ScrollMenu::onTouchEnded(const Touch& touch) {
-    touch.dragged ? letGo(touch) : Menu::onTouchEnded(touch);
+    isDrag(touch) ? letGo(touch) : Menu::onTouchEnded(touch);
+}
+
+const ScrollView* ScrollMenu::enclosingView() const {
+    for (const Node* node = parent(); node; node = node->parent()) {
+        if (const auto* view = dynamic_cast<const ScrollView*>(node)) return view;
+    }
+    return nullptr;
+}
+
+// A menu outside any view counts a move any way.
+bool ScrollMenu::isDrag(const Touch& touch) const {
+    const ScrollView* view = enclosingView();
+    return touch.isDragAlong(view ? view->direction() : ScrollDirection::Both);
 }
 
 // Forgetting the button keeps it from being pressed again when the finger comes back over it.

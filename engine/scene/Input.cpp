@@ -1,6 +1,7 @@
 #include "engine/scene/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
@@ -20,6 +21,13 @@ bool canHear(const Layer* layer) {
 
 bool canFeel(const Layer* layer) {
     return canHear(layer) && layer->isTouchEnabled();
+}
+
+/// The part of `move` that counts toward a drag on a view that scrolls `direction`.
+float lengthAlong(Point move, ScrollDirection direction) {
+    return direction == ScrollDirection::Horizontal ? std::abs(move.x)
+           : direction == ScrollDirection::Vertical ? std::abs(move.y)
+                                                    : move.length();
 }
 
 Layer* topMessageBox() {
@@ -72,8 +80,11 @@ void Input::touchCancelled() {
 
 void Input::follow(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
-    touch_.dragged =
-        touch_.dragged || director().inchesOnScreen(distance(touch_.start, location)) >= kDragInches;
+    for (const auto direction :
+         {ScrollDirection::Horizontal, ScrollDirection::Vertical, ScrollDirection::Both}) {
+        const float inches = director().inchesOnScreen(lengthAlong(location - touch_.start, direction));
+        touch_.draggedAlong[static_cast<int>(direction)] |= inches >= kDragInches;
+    }
 }
 
 void Input::tellClaimants(void (Layer::*handler)(const Touch&)) {

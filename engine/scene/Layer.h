@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,13 +11,21 @@ namespace engine {
 /// and clears a finger's tremble on any screen.
 inline constexpr float kDragInches = 7.0f / 160;
 
+/// The ways a view scrolls, and so the part of a finger's move that counts toward a drag on it.
+enum class ScrollDirection { Horizontal, Vertical, Both };
+
 /// The finger, in the window's points.
 struct Touch {
     Point location;
     Point previous;
     Point start;
-    /// Once the finger has been `kDragInches` from the start, the touch stays a drag until it lifts.
-    bool dragged = false;
+    /// Whether the finger has been `kDragInches` from the start along `direction`: across for a horizontal
+    /// view, up or down for a vertical one, in a straight line for one that scrolls both ways. So a sideways
+    /// wobble on a vertical list is still a tap. Once it has, the touch stays a drag that way until it lifts.
+    bool isDragAlong(ScrollDirection direction) const { return draggedAlong[static_cast<int>(direction)]; }
+
+    /// Kept by `Input`, one for each `ScrollDirection`.
+    std::array<bool, 3> draggedAlong{};
 };
 
 /// A window-sized node that can take touches and the back key. It is placed by its corner and scales about

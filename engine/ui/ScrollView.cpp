@@ -73,7 +73,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    if (!isShown() || !touch.dragged) return;
+    if (!isShown() || !touch.isDragAlong(direction_)) return;
     const Point here = toLocal(touch.location);
     const Point move = alongDirection(here - std::exchange(lastTouch_, here));
     // The move that starts the drag shifts nothing, so that the content does not jump.

@@ -10,7 +10,7 @@ namespace engine {
 /// Its own size is the view's. It takes touches at priority 0 and does not swallow them.
 class ScrollView : public Layer {
 public:
-    enum class Direction { Horizontal, Vertical, Both };
+    using Direction = ScrollDirection;
 
     /// The content's size sets the range. Without one, the view makes an empty node.
     explicit ScrollView(Size viewSize, Ref<Node> content = nullptr);

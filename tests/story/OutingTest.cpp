@@ -123,6 +123,32 @@ TEST_F(Outing, ADragThatStartsOnAPlaceOnlyScrollsTheMap) {
     EXPECT_EQ(manager().outingCount, 1) << "a tap still opens the place";
 }
 
+// The map scrolls only across, so only a move across makes a drag of a touch that starts on a place.
+TEST_F(Outing, APlaceOpensForAWobbleUpAndDownButNotForAMoveAcross) {
+    useOutingEvents();
+    setOut([](Player& player) { player.twiceGame = 1; });
+    playEvent();
+    constexpr float kDrag = 7;  // Points, at the test window's density.
+    constexpr float kNear = 0.1f;
+    const struct {
+        const char* gesture;
+        std::vector<Point> path;  // From the start; the finger lifts at the last point.
+        int outings;              // Places opened so far.
+    } cases[] = {
+        {"a move across just past a drag", {{kDrag + kNear, 0}}, 0},
+        {"a wobble up and down, lifted short of a drag across",
+         {{0, 2 * kDrag}, {0, -2 * kDrag}, {kDrag - kNear, 0}},
+         1},
+    };
+    for (const auto& [gesture, path, outings] : cases) {
+        const Point start = touchPoint(game.waitForButton("map_place_4.png"));
+        game.press(start);
+        for (const Point way : path) game.move(start + way);
+        game.release();
+        EXPECT_EQ(manager().outingCount, outings) << gesture;
+    }
+}
+
 TEST_F(Outing, FameOpensTheCastleOneAudienceAtATime) {
     for (const auto& [fame, audiences] :
          {std::pair(-150, 1), {99, 1}, {100, 2}, {299, 3}, {300, 4}, {999, 4}}) {
