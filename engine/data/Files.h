@@ -27,6 +27,7 @@ FileContent readWholeFileRetrying(const std::string& path);
 /// The bytes of a file; nothing if it is missing or cannot be read, which it hides. Only for a reader to whom
 /// both are the same, as to one that compares or copies what it finds.
 std::optional<std::string> readFileIfReadable(const std::string& path);
+
 /// Where a damaged file was moved, or the failure that left it where it was.
 struct MovedFile {
     std::string name;
@@ -36,6 +37,7 @@ struct MovedFile {
 /// Moves a damaged file out of the way of the one that replaces it, to the first of "PATH.damaged",
 /// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
 MovedFile moveAside(const std::string& path);
+
 /// Replaces a file in one step, making its folder if need be. On failure the old file stays.
 std::error_code writeFile(const std::string& path, std::string_view bytes);
 

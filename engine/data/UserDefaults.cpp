@@ -77,7 +77,6 @@ void UserDefaults::setAside(const std::string& flaw) {
                  path_, flaw, kept.name, kept.error.message());
         return;
     }
-    trouble_->keptAs = kept.name;
     logError("{} is damaged: {}; it is kept as {}, and the switches that are whole are used", path_, flaw,
              kept.name);
 }

@@ -20,8 +20,6 @@ public:
         Kind kind;
         /// Why it could not be read, or what is wrong with it and where.
         std::string reason;
-        /// Where the damaged file was set aside; empty if it could not be.
-        std::string keptAs;
     };
 
     explicit UserDefaults(std::string path);
