@@ -8,6 +8,7 @@
 #include "desktop/Memory.h"
 #include "desktop/Options.h"
 #include "desktop/java/DesktopJava.h"
+#include "desktop/java/SandboxStore.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/WindowHost.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
     if (options.timeServer) getTimeFromServer::getInstance()->baseAddress = *options.timeServer;
     if (!host->launch(std::make_unique<GameApp>())) return EXIT_FAILURE;
+    SandboxStore::tellOfTheRecord();
     host->run();
     return EXIT_SUCCESS;
 }

@@ -93,7 +93,8 @@ fs::path unusedNameBeside(const fs::path& path) {
 KeptFile keepBeside(const fs::path& path, std::string_view bytes) {
     int number = 1;
     for (; isTaken(damagedName(path, number)); ++number) {
-        if (engine::readFile(damagedName(path, number)) == bytes) return {damagedName(path, number), {}};
+        if (engine::readFileIfReadable(damagedName(path, number)) == bytes)
+            return {damagedName(path, number), {}};
     }
     const fs::path name = damagedName(path, number);
     return {name, replaceFile(name, bytes, Durability::Synced)};

@@ -263,7 +263,7 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
 }
 
 void ZelUserDefault::retell(const fs::path& save) {
-    const auto bytes = engine::readFile(noteOf(save));
+    const auto bytes = engine::readFileIfReadable(noteOf(save));
     if (!bytes) return;
     const Document text = parse(*bytes);
     json_object* kind = text ? json_object_object_get(text.get(), "kind") : nullptr;

@@ -11,5 +11,8 @@ std::string price(int productIndex);
 
 void offer(int productIndex);
 void restorePacks();
+/// Says on screen what is wrong with the record, if anything: at every start while it cannot be read or
+/// written, and after a start that found it damaged and kept it aside, until the message is closed.
+void tellOfTheRecord();
 
 }  // namespace SandboxStore

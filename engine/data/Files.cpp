@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -18,9 +20,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr int kReadAttempts = 3;
+constexpr auto kReadRetryPause = std::chrono::milliseconds(100);
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
+}
+
+bool isTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 }  // namespace
@@ -48,8 +57,25 @@ FileContent readWholeFile(const std::string& path) {
     return {.bytes = std::move(bytes)};
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+FileContent readWholeFileRetrying(const std::string& path) {
+    for (int attempt = 1;; ++attempt) {
+        FileContent content = readWholeFile(path);
+        if (content.bytes || content.isMissing() || attempt == kReadAttempts) return content;
+        logDebug("cannot read {} ({}), trying again", path, content.error.message());
+        std::this_thread::sleep_for(kReadRetryPause);
+    }
+}
+
+std::optional<std::string> readFileIfReadable(const std::string& path) {
     return readWholeFile(path).bytes;
+}
+
+MovedFile moveAside(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; isTaken(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    std::error_code error;
+    fs::rename(path, name, error);
+    return {std::move(name), error};
 }
 
 std::error_code writeFile(const std::string& path, std::string_view bytes) {
@@ -85,7 +111,10 @@ bool Files::exists(std::string_view name) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
-    return readFile(resourcePath(name));
+    const std::string path = resourcePath(name);
+    FileContent content = readWholeFile(path);
+    if (!content.bytes && !content.isMissing()) logError("cannot read {}: {}", path, content.error.message());
+    return std::move(content.bytes);
 }
 
 const Value& Files::propertyList(const std::string& name) {
@@ -93,7 +122,7 @@ const Value& Files::propertyList(const std::string& name) {
     if (!isNew) return entry->second;
     if (const auto xml = read(name)) {
         entry->second = parsePropertyList(*xml, name).value_or(Value());
-    } else {
+    } else if (!fs::exists(resourcePath(name))) {
         logError("missing property list {}", name);
     }
     return entry->second;

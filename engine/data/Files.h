@@ -21,8 +21,23 @@ struct FileContent {
 
 /// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read.
 FileContent readWholeFile(const std::string& path);
-/// The bytes of a file; nothing, quietly, if it cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+/// The same, trying a file that exists but cannot be opened or read twice more, a tenth of a second apart,
+/// so that a moment's trouble of the disk is not taken for a lasting one.
+FileContent readWholeFileRetrying(const std::string& path);
+/// The bytes of a file; nothing if it is missing or cannot be read, which it hides. Only for a reader to whom
+/// both are the same, as to one that compares or copies what it finds.
+std::optional<std::string> readFileIfReadable(const std::string& path);
+
+/// Where a damaged file was moved, or the failure that left it where it was.
+struct MovedFile {
+    std::string name;
+    std::error_code error;
+};
+
+/// Moves a damaged file out of the way of the one that replaces it, to the first of "PATH.damaged",
+/// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
+MovedFile moveAside(const std::string& path);
+
 /// Replaces a file in one step, making its folder if need be. On failure the old file stays.
 std::error_code writeFile(const std::string& path, std::string_view bytes);
 
@@ -34,9 +49,11 @@ public:
     std::string resourcePath(std::string_view name) const;
     std::string writablePath(std::string_view name) const;
     bool exists(std::string_view name) const;
-    /// The bytes of a resource; nothing, quietly, if it cannot be read.
+    /// The bytes of a resource; nothing if it is missing, quietly, as a caller may try another in its place,
+    /// or if it cannot be read, which is logged.
     std::optional<std::string> read(std::string_view name) const;
-    /// A resource property list, parsed once and kept. A missing or bad one logs one error and is null.
+    /// A resource property list, parsed once and kept. A missing, unreadable or bad one logs one error and is
+    /// null.
     const Value& propertyList(const std::string& name);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/MessageBox.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/graphics/Painter.h"
 #include "engine/nodes/Label.h"
@@ -72,12 +73,17 @@ void MessageBox::addButtons(Node& card) {
     const Point centre(kCardWidth / 2, kMargin + kButtonSize.height / 2);
     const Point aside(onConfirm_ ? (kButtonSize.width + kGap) / 2 : 0, 0);
     auto confirm = [this] {
-        remove();
+        close();
         if (onConfirm_) onConfirm_();
     };
     menu->add(makeButton("message_ok", "OK", kAccent, confirm), centre + aside);
     if (onConfirm_)
-        menu->add(makeButton("message_cancel", "Cancel", kQuiet, [this] { remove(); }), centre - aside);
+        menu->add(makeButton("message_cancel", "Cancel", kQuiet, [this] { close(); }), centre - aside);
+}
+
+void MessageBox::close() {
+    remove();
+    if (onClosed_) std::exchange(onClosed_, nullptr)();
 }
 
 }  // namespace engine

@@ -13,12 +13,16 @@ class MessageBox : public ColourLayer {
 public:
     MessageBox(const std::string& title, const std::string& text, std::function<void()> onConfirm);
 
-    void keyBackClicked() override { remove(); }
+    /// Runs `onClosed` once the box is closed, by any button or the back key: once the player has seen it.
+    void whenClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+    void keyBackClicked() override { close(); }
 
 private:
     void addButtons(Node& card);
+    void close();
 
     std::function<void()> onConfirm_;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void CoreTest::restart() {
 }
 
 std::string CoreTest::savedJson() const {
-    return rc4_base64_decrypt(saveKey(), readFile(savePath()).value_or("?")).value_or("unreadable");
+    return rc4_base64_decrypt(saveKey(), readFileIfReadable(savePath()).value_or("?")).value_or("unreadable");
 }
 
 void CoreTest::writeSave(std::string_view json) const {

@@ -26,7 +26,7 @@ protected:
     std::map<std::string, std::string> savedFiles() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(saveFolder()))
-            files[entry.path().filename().string()] = readFile(entry.path()).value_or("unreadable");
+            files[entry.path().filename().string()] = readFileIfReadable(entry.path()).value_or("unreadable");
         return files;
     }
 
@@ -110,8 +110,9 @@ TEST_F(SaveStore, WritesCompactJsonInTheOrderOfFirstSaves) {
 
     EXPECT_EQ(savedJson(),
               R"({"time":1700000000,"gold":"none","map":{"a":"小/\"","b":"2"},"list":["z",""],"flag":true})");
-    EXPECT_EQ(readFile(savePath() + ".bac"), savedJson());
-    EXPECT_THAT(DaxUtils::split(*readFile(savePath()), "\n"), ElementsAre(SizeIs(72), SizeIs(Le(72)), ""));
+    EXPECT_EQ(readFileIfReadable(savePath() + ".bac"), savedJson());
+    EXPECT_THAT(DaxUtils::split(*readFileIfReadable(savePath()), "\n"),
+                ElementsAre(SizeIs(72), SizeIs(Le(72)), ""));
 }
 
 TEST_F(SaveStore, OnlyWhatWasFlushedSurvives) {
@@ -183,7 +184,7 @@ TEST_F(SaveStore, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "saves")) {
         if (entry.path().string().starts_with(savePath() + ".damaged"))
-            kept.push_back(*readFile(entry.path()));
+            kept.push_back(*readFileIfReadable(entry.path()));
     }
     EXPECT_THAT(kept, UnorderedElementsAreArray(damaged));
 }
@@ -192,7 +193,7 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
     store().saveInt("gold", 5000);
     store().flush();
     const std::string json = savedJson();
-    std::string changedByte = *readFile(savePath());
+    std::string changedByte = *readFileIfReadable(savePath());
     changedByte[0] = changedByte[0] == 'A' ? 'B' : 'A';
     const auto enciphered = [](std::string_view text) { return rc4_base64_encrypt(saveKey(), text); };
     const std::string damaged[] = {changedByte, enciphered("\xEF\xBB\xBF" + json),
@@ -206,11 +207,11 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         EXPECT_EQ(store().findInt("gold"), 5000);
         EXPECT_EQ(savedJson(), json);
         expectNoticeNotedUntilClosed();
-        EXPECT_EQ(readFile(savePath() + ".bac"), json);
+        EXPECT_EQ(readFileIfReadable(savePath() + ".bac"), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
         EXPECT_EQ(heard[0].folder, saveFolder());
         ASSERT_THAT(heard[0].keptAs, ElementsAre(StartsWith("ZUD_Default.bin.damaged")));
-        EXPECT_EQ(readFile(saveFolder() + "/" + heard[0].keptAs[0]), bytes);
+        EXPECT_EQ(readFileIfReadable(saveFolder() + "/" + heard[0].keptAs[0]), bytes);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin")));
         log.errors.clear();
     }
@@ -221,8 +222,8 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     writeFile(savePath() + ".bac", R"({"gold":50)");
     listen();
     EXPECT_FALSE(store().contains("gold"));
-    EXPECT_EQ(readFile(savePath() + ".damaged"), "not a save");
-    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "not a save");
+    EXPECT_EQ(readFileIfReadable(savePath() + ".bac.damaged"), R"({"gold":50)");
     ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
     EXPECT_THAT(heard[0].keptAs, ElementsAre("ZUD_Default.bin.damaged", "ZUD_Default.bin.bac.damaged"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin "), HasSubstr("ZUD_Default.bin.bac ")));
@@ -269,7 +270,7 @@ TEST_F(SaveStore, AMissingSaveWithADamagedCopyIsToldAsALossAndTheCopyIsKept) {
     ASSERT_THAT(heard,
                 ElementsAre(AllOf(isKind(SaveNotice::Kind::StartedAfresh),
                                   Field(&SaveNotice::keptAs, ElementsAre("ZUD_Default.bin.bac.damaged")))));
-    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    EXPECT_EQ(readFileIfReadable(savePath() + ".bac.damaged"), R"({"gold":50)");
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin.bac ")));
 }
 
@@ -379,8 +380,8 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
         EXPECT_FALSE(store().flush());
     }
     EXPECT_TRUE(store().flush());
-    EXPECT_EQ(readFile(savePath() + ".damaged"), "not a save");
-    EXPECT_EQ(readFile(savePath() + ".bac.damaged"), R"({"gold":50)");
+    EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "not a save");
+    EXPECT_EQ(readFileIfReadable(savePath() + ".bac.damaged"), R"({"gold":50)");
     EXPECT_EQ(savedJson(), R"({"time":1700000000})");
     EXPECT_THAT(
         heard,
@@ -461,7 +462,7 @@ TEST_F(SaveStore, AKillAtAnyMomentOfAFlushLeavesTheOldSaveOrTheNew) {
         ASSERT_EQ(fate, Fate::Killed);
         restart();
         outcomes.insert(store().findString("state").value());
-        EXPECT_THAT(readFile(savePath() + ".bac"),
+        EXPECT_THAT(readFileIfReadable(savePath() + ".bac"),
                     Optional(AnyOf(EndsWith(R"("old"})"), EndsWith(R"("new"})"))));
     }
     EXPECT_THAT(outcomes, ElementsAre("new", "old"));

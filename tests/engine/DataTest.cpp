@@ -3,6 +3,7 @@
 
 #include "engine/data/UserDefaults.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/Mishaps.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,24 @@ TEST_F(DataTest, AMalformedPropertyListIsRefusedWithItsNameAndLine) {
         EXPECT_FALSE(parsePropertyList(xml, "bad.plist"));
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad.plist:2:")));
     }
+}
+
+// A caller may try a resource that is not there and take another, but one that is there and cannot be read
+// is a fault of the installation.
+TEST_F(DataTest, AResourceThatCannotBeReadIsLoggedWithWhyAndAMissingOneIsLeftToTheCaller) {
+    writePropertyList("locked.plist", "<array/>");
+    {
+        const UnreadableFile locked(folder + "/locked.plist");
+        EXPECT_FALSE(director().files().read("locked.plist"));
+        EXPECT_TRUE(director().files().propertyList("locked.plist").isNull());
+    }
+    const auto unreadable = HasSubstr("cannot read " + folder + "/locked.plist: Permission denied");
+    EXPECT_THAT(takeErrors(), ElementsAre(unreadable, unreadable));
+
+    EXPECT_FALSE(director().files().read("none.plist"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_TRUE(director().files().propertyList("none.plist").isNull());
+    EXPECT_THAT(takeErrors(), ElementsAre("missing property list none.plist"));
 }
 
 TEST_F(DataTest, NumbersInTextsNeverOverflow) {

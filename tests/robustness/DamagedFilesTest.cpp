@@ -34,7 +34,8 @@ protected:
     void damageSave(const std::function<std::string(const std::string& json)>& damage) {
         startFrom(game, game.dice.below(2) == 0 ? "mid-game" : "rich");
         game.restart();
-        const std::string json = rc4_base64_decrypt(saveKey(), readFile(savePath()).value()).value();
+        const std::string json =
+            rc4_base64_decrypt(saveKey(), readFileIfReadable(savePath()).value()).value();
         writeFile(savePath(), damage(json));
         game.restart();
     }
@@ -49,7 +50,7 @@ protected:
     }
 
     std::string damaged(const fs::path& file) {
-        const std::string bytes = readFile(sound / file).value();
+        const std::string bytes = readFileIfReadable(sound / file).value();
         if (game.dice.below(8) == 0) return withBadBytes(bytes, game.dice);
         if (file.extension() == ".plist") return withBadValues(bytes, game.dice);
         const std::string text = rc4_base64_decrypt(tableKey(), bytes).value_or(bytes);
@@ -68,7 +69,7 @@ protected:
         } catch (const Stuck& stuck) {
             fmt::print("given up: {}\n", stuck.what());
         }
-        for (const fs::path& file : files) useResource(file, readFile(sound / file).value());
+        for (const fs::path& file : files) useResource(file, readFileIfReadable(sound / file).value());
         takeErrors();
     }
 

@@ -44,7 +44,7 @@ protected:
         std::vector<std::string> contents;
         for (const auto& entry : fs::directory_iterator(savePath().parent_path())) {
             if (entry.path().string().starts_with(savePath().string() + ending))
-                contents.push_back(readFile(entry.path()).value_or("unreadable"));
+                contents.push_back(readFileIfReadable(entry.path()).value_or("unreadable"));
         }
         return contents;
     }
@@ -61,7 +61,7 @@ TEST_F(Mishaps, AKillAtAnyMomentOfARestoreLeavesThePlayedGameOrTheNoticeOfItsLos
         const fs::path copy = savePath().string() + ".bac";
         // The files of the played game, some of them cut short as a failing disk may leave them.
         std::map<fs::path, std::string> files;
-        for (const fs::path& file : {savePath(), copy}) files[file] = readFile(file).value();
+        for (const fs::path& file : {savePath(), copy}) files[file] = readFileIfReadable(file).value();
         std::map<fs::path, std::string> damaged{{savePath(), files[savePath()].substr(0, kBytesLeft)}};
         if (copyDamaged) damaged[copy] = files[copy].substr(0, kBytesLeft);
 
@@ -126,12 +126,12 @@ TEST_F(Mishaps, AfterAKillTheGameContinuesFromAWholeSave) {
 
 TEST_F(Mishaps, OnAFullDiskPlayGoesOnAndTheOldSaveStays) {
     game.continueWith();
-    const auto before = readFile(savePath());
+    const auto before = readFileIfReadable(savePath());
     {
         const FullDisk disk;
         playUnsaved();
     }
-    EXPECT_EQ(readFile(savePath()), before);
+    EXPECT_EQ(readFileIfReadable(savePath()), before);
     expectSavingToResume();
 
     const FullDisk fullAgain;

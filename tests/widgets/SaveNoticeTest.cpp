@@ -153,10 +153,10 @@ TEST_F(SaveNotices, APurchaseWhileARestoreOrALossIsToldIsSavedAtOnceAndTheNotice
 TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWritingOverEither) {
     const fs::path copy = savePath().string() + ".bac";
     game.prepareSave([](Player& player) { player.years = 2; });
-    const auto older = readFile(copy);
+    const auto older = readFileIfReadable(copy);
     game.prepareSave([](Player& player) { player.years = 3; });
     writeFile(copy, older.value());
-    const auto save = readFile(savePath());
+    const auto save = readFileIfReadable(savePath());
     {
         const UnreadableFile unreadable(savePath());
         game.restart();
@@ -172,8 +172,8 @@ TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWr
         EXPECT_EQ(player().years, 2);
         EXPECT_FALSE(find<SaveNoticePopUp>());
     }
-    EXPECT_EQ(readFile(savePath()), save);
-    EXPECT_EQ(readFile(copy), older);
+    EXPECT_EQ(readFileIfReadable(savePath()), save);
+    EXPECT_EQ(readFileIfReadable(copy), older);
     EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder()), {}), 2);
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
 

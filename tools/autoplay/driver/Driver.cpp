@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "desktop/java/DesktopJava.h"
+#include "desktop/java/SandboxStore.h"
 #include "event/EventLayer.h"
 #include "shop/Purchases.h"
 
@@ -39,6 +40,7 @@ void Driver::launch() {
         return HttpResponse{.succeeded = true, .status = 200, .body = std::to_string(host().clock.now())};
     };
     host().launch(std::make_unique<GameApp>());
+    SandboxStore::tellOfTheRecord();
 }
 
 void Driver::restart(std::int64_t secondsLater) {
