@@ -368,6 +368,47 @@ TEST_F(SaveStore, AKillAtAnyMomentOfTheFirstSaveAfterTheNoticeIsClosedTellsNoRes
     log.errors.clear();
 }
 
+TEST_F(SaveStore, ANoteThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftForTheNextStart) {
+    using enum Fault::Call;
+    const std::string note = savePath() + ".notice";
+    const std::pair<Fault, std::string> cases[] = {
+        {{Open, note, EIO, 2}, "told ZUD_Default.bin.damaged; no error; kept"},
+        {{Open, note, EACCES}, "cannot read " + note + ": Permission denied; it is left as it is; kept"},
+        {{Read, note, EIO}, "cannot read " + note + ": Input/output error; it is left as it is; kept"},
+    };
+    for (const auto& [fault, gives] : cases) {
+        SCOPED_TRACE(gives);
+        std::filesystem::remove_all(saveFolder());
+        writeSave(R"({"gold":4700})");
+        writeFile(note, R"({"kind":"restored","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+        const auto result = withFaults({fault}, [&] {
+            ZelUserDefault::reset();
+            std::string told;
+            store().listen([&](const SaveNotice& notice) { told += "told " + notice.keptAs.at(0) + "; "; });
+            const std::string errors = log.errors.empty() ? "no error" : log.errors.at(0);
+            return told + errors + (std::filesystem::exists(note) ? "; kept" : "; removed");
+        });
+        if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(*result, gives);
+    }
+}
+
+TEST_F(SaveStore, ANoteThatCannotBeRemovedWhenItsNoticeIsClosedIsLogged) {
+    writeSave(R"({"gold":4700})");
+    writeFile(savePath() + ".notice",
+              R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+    listen();
+    store();
+    {
+        const ReadOnlyFolder readOnly(saveFolder());
+        store().noticeClosed();
+    }
+    EXPECT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
+    EXPECT_THAT(log.errors,
+                ElementsAre(StartsWith("cannot remove " + savePath() + ".notice: Permission denied")));
+    log.errors.clear();
+}
+
 TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatCanBeWritten) {
     writeFile(savePath(), "not a save");
     writeFile(savePath() + ".bac", R"({"gold":50)");
