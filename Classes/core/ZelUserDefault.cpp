@@ -173,7 +173,7 @@ struct Noted {
 Noted readNote(json_object* text, const std::string& folder) {
     if (!text) return {.odd = "holds no JSON object"};
     const auto kind = noteKindOf(json_object_object_get(text, "kind"));
-    if (!kind) return {.odd = R"(says neither "restored" nor "lost" as its "kind")"};
+    if (!kind) return {.odd = R"(has no "kind" of notice that the game writes)"};
     // Kept files left unnamed by a save that is not missing fit no restore or loss, so none is named.
     Noted noted{.notice = SaveNotice{.kind = *kind, .folder = folder}};
     json_object* keptAs = json_object_object_get(text, "keptAs");
