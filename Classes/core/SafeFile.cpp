@@ -55,7 +55,7 @@ std::error_code syncFolderOf(const fs::path& path) {
     return folder.isOpen() && (folder.sync() || errno == EINVAL) ? std::error_code() : lastError();
 }
 
-/// The names that `unusedNameBeside` tries, in turn.
+/// The names that `keepBeside` tries, in turn.
 fs::path damagedName(const fs::path& path, int number) {
     return number == 1 ? path.string() + ".damaged" : fmt::format("{}.damaged{}", path.string(), number);
 }
@@ -82,12 +82,6 @@ std::error_code replaceFile(const fs::path& path, std::string_view content, Dura
         return error;
     }
     return durability == Durability::Synced ? syncFolderOf(path) : error;
-}
-
-fs::path unusedNameBeside(const fs::path& path) {
-    int number = 1;
-    while (isTaken(damagedName(path, number))) ++number;
-    return damagedName(path, number);
 }
 
 KeptFile keepBeside(const fs::path& path, std::string_view bytes) {

@@ -14,16 +14,13 @@ std::error_code replaceFile(const std::filesystem::path& path, std::string_view 
 /// The name under which `replaceFile` writes the new content before it takes the file's place.
 std::filesystem::path draftOf(const std::filesystem::path& path);
 
-/// The first of "PATH.damaged", "PATH.damaged2" and so on that does not exist.
-std::filesystem::path unusedNameBeside(const std::filesystem::path& path);
-
 /// Where a damaged file is kept, or the failure that keeps it where it is.
 struct KeptFile {
     std::filesystem::path name;
     std::error_code error;
 };
 
-/// Writes `bytes`, the content of the damaged file at `path`, under the first name that `unusedNameBeside`
-/// gives. A name beside it that holds the same bytes already is given again, so that a file is kept once
-/// however often this is tried.
+/// Writes `bytes`, the content of the damaged file at `path`, under the first of "PATH.damaged",
+/// "PATH.damaged2" and so on that does not exist. A name beside it that holds the same bytes already is
+/// given again, so that a file is kept once however often this is tried.
 KeptFile keepBeside(const std::filesystem::path& path, std::string_view bytes);

@@ -20,8 +20,13 @@ constexpr char kDefaultCategory[] = "ZUD_Default.bin";
 constexpr char kPlainCopySuffix[] = ".bac";
 /// Beside the save, the notice of a restore or a loss that the player has not closed yet.
 constexpr char kNoticeSuffix[] = ".notice";
-constexpr char kRestoredNote[] = "restored";
-constexpr char kLostNote[] = "lost";
+/// The words of a note for the kinds of notice that it may hold.
+constexpr std::pair<SaveNotice::Kind, std::string_view> kNoteKinds[] = {
+    {SaveNotice::Kind::RestoredFromCopy, "restored"},
+    {SaveNotice::Kind::StartedAfresh, "lost"},
+};
+/// The longest name that a file may have in most file systems, in bytes.
+constexpr std::size_t kLongestFileName = 255;
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
 /// A file that cannot be opened or read may be so only for a moment, as a disk or a network can be.
@@ -126,7 +131,75 @@ fs::path noteOf(const fs::path& save) {
     return save.string() + kNoticeSuffix;
 }
 
+std::string_view noteWordOf(SaveNotice::Kind kind) {
+    for (const auto& [known, word] : kNoteKinds) {
+        if (known == kind) return word;
+    }
+    return {};
+}
+
+std::optional<SaveNotice::Kind> noteKindOf(json_object* node) {
+    if (!isText(node)) return std::nullopt;
+    for (const auto& [kind, word] : kNoteKinds) {
+        if (word == json_object_get_string(node)) return kind;
+    }
+    return std::nullopt;
+}
+
+/// The name of a file in the save's folder, with no folder part.
+bool isPlainFileName(json_object* node) {
+    if (!isText(node)) return false;
+    const std::string_view name(json_object_get_string(node), json_object_get_string_len(node));
+    constexpr std::string_view kNotInAName("/\0", 2);
+    return !name.empty() && name.size() <= kLongestFileName && name != "." && name != ".." &&
+           name.find_first_of(kNotInAName) == name.npos;
+}
+
+bool isListOfFileNames(json_object* node) {
+    if (!json_object_is_type(node, json_type_array)) return false;
+    for (std::size_t index = 0; index < json_object_array_length(node); ++index) {
+        if (!isPlainFileName(json_object_array_get_idx(node, index))) return false;
+    }
+    return true;
+}
+
+/// What a note beside the save tells, and what is odd in it; nothing is, in a note as the game writes it.
+struct Noted {
+    /// Of an odd note, only its kind, if it says one, which is then told without the names of any files.
+    std::optional<SaveNotice> notice;
+    std::string odd;
+};
+
+Noted readNote(json_object* text, const std::string& folder) {
+    if (!text) return {.odd = "holds no JSON object"};
+    const auto kind = noteKindOf(json_object_object_get(text, "kind"));
+    if (!kind) return {.odd = R"(has no "kind" of notice that the game writes)"};
+    // Kept files left unnamed by a save that is not missing fit no restore or loss, so none is named.
+    Noted noted{.notice = SaveNotice{.kind = *kind, .folder = folder}};
+    json_object* keptAs = json_object_object_get(text, "keptAs");
+    json_object* saveMissing = json_object_object_get(text, "saveMissing");
+    if (!json_object_is_type(saveMissing, json_type_boolean)) {
+        noted.odd = R"(does not say true or false as its "saveMissing")";
+    } else if (!isListOfFileNames(keptAs)) {
+        noted.odd = R"(does not hold a list of names of files in its folder as its "keptAs")";
+    } else {
+        SaveNotice whole = *noted.notice;
+        whole.keptAs = readList(keptAs).value_or(std::vector<std::string>());
+        whole.saveMissing = json_object_get_boolean(saveMissing);
+        if (whole.namesWhatIsKept()) return {.notice = std::move(whole)};
+        noted.odd = R"(does not name as many files in its "keptAs" as its notice keeps)";
+    }
+    return noted;
+}
+
 }  // namespace
+
+bool SaveNotice::namesWhatIsKept() const {
+    const std::size_t names = keptAs.size();
+    if (kind == Kind::RestoredFromCopy) return names == (saveMissing ? 0 : 1);
+    if (kind == Kind::StartedAfresh) return names == 1 || (names == 2 && !saveMissing);
+    return names == 0;
+}
 
 void ZelUserDefault::Release::operator()(json_object* node) const {
     json_object_put(node);
@@ -198,44 +271,43 @@ void ZelUserDefault::initCategory(const std::string& name) {
 void ZelUserDefault::recover(const std::string& name, const Found& save) {
     Found copy = look(save.path.string() + kPlainCopySuffix, Form::Plain);
     Found draft = look(draftOf(save.path), Form::Enciphered);
-    const bool copyDamaged = copy.isDamaged();
-    // A draft that is whole was about to take the save's place, and is at least as new as the copy.
-    const bool fromDraft = draft.document != nullptr;
-    Document& document = documents[name];
-    document = std::move(fromDraft ? draft.document : copy.document);
-    const bool restored = document != nullptr;
-    // Only bytes that were read whole are damage: a file that cannot be read is left as it is.
+    // Only bytes that were read whole are damage: a file that cannot be read is left as it is. A draft that
+    // is whole was about to take the save's place, and is at least as new as the copy.
     for (const Found* file : std::initializer_list<const Found*>{&save, &draft, &copy}) {
-        if (!file->isUnreadable()) continue;
-        if (!restored) document = freshDocument();
-        return holdUnreadable(*file, restored);
+        if (file->isUnreadable())
+            return holdUnreadable(name, *file, std::move(draft.document ? draft.document : copy.document));
     }
-    if (fromDraft) {
-        // The last save was cut short at its end: going on from it loses nothing, so nothing is told.
-        if (save.isDamaged()) keep(save);
-        if (copyDamaged) keep(copy);
-        flush(name);
-        return retell(save.path);
-    }
-    const bool saveMissing = save.content.isMissing();
-    if (saveMissing && !restored && !copyDamaged) {
-        logDebug("Category:{} dosen't exist, create file", name);
-        document = freshDocument();
-        forgetNote(save.path);  // Whatever it told of has gone too.
-        flush(name);
-        return;
-    }
+    if (draft.document) return continueFromDraft(name, save, draft, copy);
+    if (save.content.isMissing() && copy.content.isMissing()) return beginFirstGame(name, save);
+    restoreOrLose(name, save, copy);
+}
 
+void ZelUserDefault::continueFromDraft(const std::string& name, const Found& save, Found& draft,
+                                       const Found& copy) {
+    // The last save was cut short at its end: going on from it loses nothing.
+    documents[name] = std::move(draft.document);
+    if (save.isDamaged()) keep(save);
+    if (copy.isDamaged()) keep(copy);
+    flush(name);
+    retell(save.path);
+}
+
+void ZelUserDefault::beginFirstGame(const std::string& name, const Found& save) {
+    logDebug("Category:{} dosen't exist, create file", name);
+    documents[name] = freshDocument();
+    forgetNote(save.path);  // Whatever it told of has gone too.
+    flush(name);
+}
+
+void ZelUserDefault::restoreOrLose(const std::string& name, const Found& save, Found& copy) {
+    const bool restored = copy.document != nullptr;
     SaveNotice notice{.kind = restored ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
                       .folder = folderOf(save.path),
-                      .saveMissing = saveMissing};
+                      .saveMissing = save.content.isMissing()};
     // Nothing is written over a damaged file before it is kept.
-    if (!saveMissing) notice.keptAs.push_back(keep(save));
-    if (copyDamaged) {
-        const std::string keptAs = keep(copy);
-        if (!restored) notice.keptAs.push_back(keptAs);
-    }
-    if (!restored) document = freshDocument();
+    if (!notice.saveMissing) notice.keptAs.push_back(keep(save));
+    if (copy.isDamaged()) notice.keptAs.push_back(keep(copy));
+    documents[name] = restored ? std::move(copy.document) : freshDocument();
     // Noted beside the save, every start tells it again until the player closes it, so the game goes on
     // saving at once. Where it cannot be noted, nothing takes the place of the files it tells of until it
     // is closed, so that they tell it again.
@@ -249,8 +321,8 @@ void ZelUserDefault::recover(const std::string& name, const Found& save) {
 
 bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
     const Document text(json_object_new_object());
-    const bool restored = notice.kind == SaveNotice::Kind::RestoredFromCopy;
-    json_object_object_add(text.get(), "kind", json_object_new_string(restored ? kRestoredNote : kLostNote));
+    const std::string kind(noteWordOf(notice.kind));
+    json_object_object_add(text.get(), "kind", json_object_new_string(kind.c_str()));
     json_object* kept = json_object_new_array();
     for (const std::string& name : notice.keptAs)
         json_object_array_add(kept, json_object_new_string(name.c_str()));
@@ -263,31 +335,35 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
 }
 
 void ZelUserDefault::retell(const fs::path& save) {
-    const auto bytes = engine::readFileIfReadable(noteOf(save));
-    if (!bytes) return;
-    const Document text = parse(*bytes);
-    json_object* kind = text ? json_object_object_get(text.get(), "kind") : nullptr;
-    const std::string_view told = kind && isText(kind) ? json_object_get_string(kind) : "";
-    if (told != kRestoredNote && told != kLostNote) {
-        logError("{} does not say what the player was told, and is left out", noteOf(save).string());
+    const Found found = look(noteOf(save), Form::Plain);
+    if (found.content.isMissing()) return;
+    if (found.isUnreadable()) {
+        // Its notice may not have been closed yet, so it stays for a start that can read it.
+        logError("cannot read {}: {}; it is left as it is", found.path.string(),
+                 found.content.error.message());
         return;
     }
-    SaveNotice notice{
-        .kind = told == kRestoredNote ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
-        .folder = folderOf(save),
-        .keptAs = readList(json_object_object_get(text.get(), "keptAs")).value_or(std::vector<std::string>()),
-        .saveMissing = readBool(json_object_object_get(text.get(), "saveMissing")).value_or(false)};
-    tell(std::move(notice));
+    const Noted noted = readNote(found.document.get(), folderOf(save));
+    if (!noted.odd.empty()) {
+        logError("{} {}, and is removed", found.path.string(), noted.odd);
+        forgetNote(save);
+    }
+    if (noted.notice) tell(*noted.notice);
 }
 
 void ZelUserDefault::forgetNote(const fs::path& save) {
-    std::error_code ignored;
-    fs::remove(noteOf(save), ignored);
+    std::error_code error;
+    fs::remove(noteOf(save), error);
+    // A folder on the way that is a file holds no note either.
+    if (error && error != std::errc::not_a_directory)
+        logError("cannot remove {}: {}", noteOf(save).string(), error.message());
 }
 
-void ZelUserDefault::holdUnreadable(const Found& file, bool fromCopy) {
+void ZelUserDefault::holdUnreadable(const std::string& name, const Found& file, Document readable) {
     const std::string reason = file.content.error.message();
     logError("cannot read {}: {}; nothing is saved until it can be read", file.path.string(), reason);
+    const bool fromCopy = readable != nullptr;
+    documents[name] = fromCopy ? std::move(readable) : freshDocument();
     hold = Hold::ThisRun;
     tell({.kind = SaveNotice::Kind::CannotRead,
           .folder = folderOf(file.path),

@@ -40,6 +40,9 @@ struct SaveNotice {
 
     /// Whether every start tells it until the player closes it.
     bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
+    /// Whether `keptAs` names as many files as a restore or a loss like this one keeps: the save, unless it
+    /// is missing, and the copy where a loss found it damaged.
+    bool namesWhatIsKept() const;
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
@@ -136,14 +139,22 @@ private:
     /// each damaged file under a name of its own first. Tells the player of a restore or a loss, unless
     /// nothing was ever saved or a whole draft holds all that was.
     void recover(const std::string& name, const Found& save);
+    /// Goes on from a whole draft, which holds all that was saved, without telling the player.
+    void continueFromDraft(const std::string& name, const Found& save, Found& draft, const Found& copy);
+    /// Begins the first game in a folder that never held a save.
+    void beginFirstGame(const std::string& name, const Found& save);
+    /// Goes on from the copy, or anew where it is damaged too, and tells the player so.
+    void restoreOrLose(const std::string& name, const Found& save, Found& copy);
     /// Notes beside the save the notice of a restore or a loss, which every start tells until it is closed;
     /// false if it cannot be noted.
     static bool note(const SaveNotice& notice, const std::filesystem::path& save);
-    /// Tells again the notice noted beside the save, if there is one.
+    /// Tells again the notice noted beside the save, if there is one. A note that does not hold what the
+    /// game writes is logged and removed, and its notice, where its kind is known, told without names.
     void retell(const std::filesystem::path& save);
     static void forgetNote(const std::filesystem::path& save);
-    /// Plays on from what could be read, writing nothing, and tells the player which file cannot be read.
-    void holdUnreadable(const Found& file, bool fromCopy);
+    /// Plays on from what could be read, or anew if nothing could, writing nothing, and tells the player
+    /// which file cannot be read.
+    void holdUnreadable(const std::string& name, const Found& file, Document readable);
     /// Keeps a damaged file, or notes it to be kept before the next flush. Gives the name it is kept under,
     /// its own while it stays.
     std::string keep(const Found& file);

@@ -18,32 +18,45 @@ struct Wording {
     std::string text;
 };
 
+// A notice whose kept files are not named as a restore or a loss names them is told without their names.
+
 Wording restoredWording(const SaveNotice& notice) {
-    if (notice.saveMissing) {
+    const std::vector<std::string>& kept = notice.keptAs;
+    if (notice.saveMissing && kept.empty()) {
         return {"Save restored",
                 fmt::format("Your save in {} is missing, so the game goes on from its copy.", notice.folder)};
     }
-    return {"Save restored",
-            fmt::format("Your save is damaged, so the game goes on from its copy. The damaged save is "
-                        "kept in {} as {}.",
-                        notice.folder, notice.keptAs.at(0))};
+    if (!notice.saveMissing && kept.size() == 1) {
+        return {"Save restored",
+                fmt::format("Your save is damaged, so the game goes on from its copy. The damaged save is "
+                            "kept in {} as {}.",
+                            notice.folder, kept[0])};
+    }
+    return {"Save restored", fmt::format("Your save in {} is damaged or missing, so the game goes on from "
+                                         "its copy. Any damaged file is kept there.",
+                                         notice.folder)};
 }
 
 Wording lostWording(const SaveNotice& notice) {
     const std::vector<std::string>& kept = notice.keptAs;
-    if (notice.saveMissing) {
+    if (notice.saveMissing && kept.size() == 1) {
         return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
                                          "game starts anew. The damaged copy is kept in {} as {}.",
-                                         notice.folder, kept.at(0))};
+                                         notice.folder, kept[0])};
     }
-    if (kept.size() == 1) {
+    if (!notice.saveMissing && kept.size() == 1) {
         return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
                                          "anew. The damaged save is kept in {} as {}.",
-                                         notice.folder, kept.at(0))};
+                                         notice.folder, kept[0])};
     }
-    return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts anew. "
-                                     "Both are kept in {} as {} and {}.",
-                                     notice.folder, kept.at(0), kept.at(1))};
+    if (!notice.saveMissing && kept.size() == 2) {
+        return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts anew. "
+                                         "Both are kept in {} as {} and {}.",
+                                         notice.folder, kept[0], kept[1])};
+    }
+    return {"Save lost", fmt::format("Your save in {} and its copy are damaged or missing, so the game "
+                                     "starts anew. Any damaged file is kept there.",
+                                     notice.folder)};
 }
 
 Wording unreadableWording(const SaveNotice& notice) {

@@ -32,7 +32,8 @@ Break firstLine(Fonts& fonts, std::string_view text, bool bold, float limit) {
         } else {
             inked = {text.substr(0, text.size() - rest.size()), pen, rest};
         }
-        if (character == ' ' || character == '-' || character >= kFirstIdeograph) lastChance = inked;
+        if (character == ' ' || character == '-' || character == '/' || character >= kFirstIdeograph)
+            lastChance = inked;
     }
     return inked;
 }

@@ -22,7 +22,9 @@ struct TextLine : Counted {
     float width = 0;
 };
 
-/// Cuts a text into lines at its line feeds and, if `width` is not 0, wherever it would be wider than that.
+/// Cuts a text into lines at its line feeds and, if `width` is not 0, wherever it would be wider than that:
+/// after a space, a hyphen, a slash (as between the folders of a path) or an ideograph where there is one
+/// on the line, and else after the last character that fits.
 std::vector<Ref<TextLine>> breakLines(Fonts& fonts, std::string_view text, float fontSize, bool bold,
                                       float width);
 

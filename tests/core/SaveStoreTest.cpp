@@ -279,10 +279,13 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftAsItIsAndN
     using enum Fault::Call;
     const std::string save = savePath();
     const std::string copy = copyPath();
+    const std::string draft = save + ".tmp";
+    enum class Save { Sound, Damaged, Missing };
     struct Case {
         std::vector<Fault> faults;
         std::string gives;
-        bool saveDamaged = false;
+        Save left = Save::Sound;
+        bool drafted = false;  ///< A whole draft of 5,200 coins lies beside them.
     };
     const Case cases[] = {
         {{{Open, save, EIO, 2}, {Open, copy, EIO, 2}}, "gold 4700; saved"},
@@ -295,15 +298,27 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftAsItIsAndN
          "gold 0; cannot read ZUD_Default.bin (Input/output error), anew; not saved"},
         {{{Read, copy, EIO}},
          "gold 0; cannot read ZUD_Default.bin.bac (Input/output error), anew; not saved",
+         Save::Damaged},
+        // A draft that cannot be read may hold more than the copy.
+        {{{Open, draft, EACCES}},
+         "gold 3700; cannot read ZUD_Default.bin.tmp (Permission denied), from a copy; not saved",
+         Save::Damaged,
          true},
+        {{{Read, draft, EIO}},
+         "gold 3700; cannot read ZUD_Default.bin.tmp (Input/output error), from a copy; not saved",
+         Save::Missing,
+         true},
+        {{{Open, draft, EIO, 2}}, "gold 5200; saved", Save::Missing, true},
     };
-    for (const auto& [faults, gives, saveDamaged] : cases) {
+    for (const auto& [faults, gives, left, drafted] : cases) {
         SCOPED_TRACE(gives);
         // A save of 4,700 coins, beside a copy of 3,700 that an earlier save left.
         std::filesystem::remove_all(saveFolder());
         writeSave(R"({"gold":4700})");
-        if (saveDamaged) writeFile(save, "damaged");
+        if (left == Save::Damaged) writeFile(save, "damaged");
+        if (left == Save::Missing) std::filesystem::remove(save);
         writeFile(copy, R"({"gold":3700})");
+        if (drafted) writeFile(draft, rc4_base64_encrypt(saveKey(), R"({"gold":5200})"));
         const auto files = savedFiles();
         const auto result = withFaults(faults, startAndSave);
         if (!result) GTEST_SKIP() << "this system does not let a process be traced";
@@ -366,6 +381,64 @@ TEST_F(SaveStore, AKillAtAnyMomentOfTheFirstSaveAfterTheNoticeIsClosedTellsNoRes
         }
         EXPECT_THAT(toldAtTheNextStart(), IsEmpty());
     }
+    log.errors.clear();
+}
+
+TEST_F(SaveStore, ANoteThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftForTheNextStart) {
+    using enum Fault::Call;
+    const std::string note = savePath() + ".notice";
+    const std::pair<Fault, std::string> cases[] = {
+        {{Open, note, EIO, 2}, "told ZUD_Default.bin.damaged; no error; kept"},
+        {{Open, note, EACCES}, "cannot read " + note + ": Permission denied; it is left as it is; kept"},
+        {{Read, note, EIO}, "cannot read " + note + ": Input/output error; it is left as it is; kept"},
+    };
+    for (const auto& [fault, gives] : cases) {
+        SCOPED_TRACE(gives);
+        std::filesystem::remove_all(saveFolder());
+        writeSave(R"({"gold":4700})");
+        writeFile(note, R"({"kind":"restored","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+        const auto result = withFaults({fault}, [&] {
+            ZelUserDefault::reset();
+            std::string told;
+            store().listen([&](const SaveNotice& notice) { told += "told " + notice.keptAs.at(0) + "; "; });
+            const std::string errors = log.errors.empty() ? "no error" : log.errors.at(0);
+            return told + errors + (std::filesystem::exists(note) ? "; kept" : "; removed");
+        });
+        if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(*result, gives);
+    }
+}
+
+TEST_F(SaveStore, ANoteThatCannotBeRemovedWhenItsNoticeIsClosedIsLogged) {
+    writeSave(R"({"gold":4700})");
+    writeFile(savePath() + ".notice",
+              R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+    listen();
+    store();
+    {
+        const ReadOnlyFolder readOnly(saveFolder());
+        store().noticeClosed();
+    }
+    EXPECT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
+    EXPECT_THAT(log.errors,
+                ElementsAre(StartsWith("cannot remove " + savePath() + ".notice: Permission denied")));
+    log.errors.clear();
+}
+
+// Until then the damaged save tells the restore again at every start, in place of the note.
+TEST_F(SaveStore, ARestoreThatCannotBeNotedIsSavedAsSoonAsItsNoticeIsClosed) {
+    leaveFiles("damaged", kSoundCopy);
+    const std::string note = savePath() + ".notice";
+    std::filesystem::create_directories(note);  // A folder in its way.
+    listen();
+    EXPECT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(readFileIfReadable(savePath()), "damaged");
+    store().noticeClosed();
+    EXPECT_EQ(savedJson(), kSoundCopy);
+    EXPECT_FALSE(std::filesystem::exists(note));
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("ZUD_Default.bin is damaged"), StartsWith("cannot write " + note)));
     log.errors.clear();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/TextLine.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -122,6 +123,24 @@ TEST_F(WidgetTest, LabelsWrapWithinTheirBoxAndShrinkToItsHeight) {
     const auto crowded = Label::create("blossom blossom blossom blossom", {.size = 20, .box = {105, 48}});
     EXPECT_LT(crowded->fontSize(), 20);
     EXPECT_LE(crowded->textSize().height, 48);
+}
+
+// A long folder's path is cut between its folders, not within a name, unless a name is wider than a line.
+TEST_F(WidgetTest, ALineBreaksAfterASlashAsAfterASpace) {
+    const std::tuple<std::string_view, float, std::vector<std::string>> cases[] = {
+        {"kept in /home/someone/.local/share/five-springs as",
+         200,
+         {"kept in /home/", "someone/.local/share/", "five-springs as"}},
+        {"/root/.local/share", 90, {"/root/", ".local/", "share"}},
+        {"a/b c", 40, {"a/b", "c"}},
+        {"averyveryverylongname/", 90, {"averyvery", "verylongn", "ame/"}},
+    };
+    for (const auto& [text, width, expected] : cases) {
+        std::vector<std::string> lines;
+        for (const auto& line : breakLines(director().fonts(), text, 20, false, width))
+            lines.push_back(line->text);
+        EXPECT_EQ(lines, expected) << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What the player is told when the save file is damaged or cannot be written.
 
+#include <set>
+
 #include "tests/support/GameTest.h"
 #include "tests/support/Mishaps.h"
 #include "widgets/SaveNoticePopUp.h"
@@ -28,6 +30,13 @@ protected:
         std::vector<T*> found;
         collect(root, found);
         return found;
+    }
+
+    /// The names of the files in the save folder, in order.
+    std::set<std::string> savedNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(saveFolder())) names.insert(entry.path().filename());
+        return names;
     }
 
     /// Taps the sound button of the title, which saves the switch.
@@ -147,6 +156,85 @@ TEST_F(SaveNotices, APurchaseWhileARestoreOrALossIsToldIsSavedAtOnceAndTheNotice
         EXPECT_EQ(player().gold, bought);
         takeErrors();
     }
+}
+
+// Whatever the note beside the save holds, the game starts, and tells its notice, if it can tell which, in
+// words that name no file; the note is removed, so that the next start is clean.
+TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemoved) {
+    const std::string longName(5000, 'n');
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"kind":"restored"})", "Save restored"},
+        {R"({"kind":"restored","keptAs":[],"saveMissing":false})", "Save restored"},
+        {R"({"kind":"restored","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":"no"})", "Save restored"},
+        {R"({"kind":"restored","keptAs":["a.damaged","b.damaged"],"saveMissing":false})", "Save restored"},
+        {R"({"kind":"lost","keptAs":"ZUD_Default.bin.damaged","saveMissing":false})", "Save lost"},
+        {R"({"kind":"lost","keptAs":[7],"saveMissing":false})", "Save lost"},
+        {R"({"kind":"lost","keptAs":["../ZUD_Default.bin.damaged"],"saveMissing":false})", "Save lost"},
+        {R"({"kind":"lost","keptAs":["."],"saveMissing":true})", "Save lost"},
+        {R"({"kind":"lost","keptAs":["a","b"],"saveMissing":true})", "Save lost"},
+        {R"({"kind":"lost","keptAs":[")" + longName + R"("],"saveMissing":false})", "Save lost"},
+        {R"({"kind":"mislaid","keptAs":[],"saveMissing":false})", nullptr},
+        {R"({"kind":)", nullptr},
+        {"", nullptr},
+        {std::string("\x9f\0\xff{[\"", 6), nullptr},
+        {"[]", nullptr},
+    };
+    const fs::path note = savePath().string() + ".notice";
+    for (const auto& [bytes, heading] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 80));
+        game.prepareSave([](Player& player) { player.years = 3; });
+        const auto clean = savedNames();
+        writeFile(note, bytes);
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_FALSE(fs::exists(note));
+        if (heading) {
+            EXPECT_THAT(noticeTexts(),
+                        ElementsAre(heading, AllOf(HasSubstr(saveFolder().string()), Not(HasSubstr("ZUD_")),
+                                                   Not(HasSubstr(".damaged")), Not(HasSubstr("nnn")))));
+            gotIt();
+        } else {
+            EXPECT_FALSE(find<SaveNoticePopUp>());
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(note.string())));
+        game.restart();
+        game.waitForScreen("BeginScene");
+        EXPECT_FALSE(find<SaveNoticePopUp>());
+        EXPECT_EQ(savedNames(), clean);
+        game.tap("button_continue.png");
+        game.waitForScreen("MainLayer");
+        EXPECT_EQ(player().years, 3);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    }
+}
+
+// Every notice can be told, whatever it holds; five of these name all the files that they keep.
+TEST_F(SaveNotices, ARestoreOrALossNamesTheFilesItKeptOnlyWhereItHasTheNamesOfAll) {
+    game.prepareSave();
+    game.waitForScreen("BeginScene");
+    const std::vector<std::string> keptLists[] = {{}, {"first.damaged"}, {"first.damaged", "second.damaged"}};
+    int named = 0;
+    for (const auto kind : {SaveNotice::Kind::RestoredFromCopy, SaveNotice::Kind::StartedAfresh}) {
+        for (const bool saveMissing : {false, true}) {
+            for (const std::vector<std::string>& kept : keptLists) {
+                const SaveNotice notice{
+                    .kind = kind, .folder = "/saves", .keptAs = kept, .saveMissing = saveMissing};
+                SCOPED_TRACE(
+                    fmt::format("kind {}, save missing {}, {} kept", int(kind), saveMissing, kept.size()));
+                SaveNoticePopUp::show(notice);
+                const std::vector<std::string> texts = noticeTexts();
+                ASSERT_THAT(texts, ElementsAre(_, HasSubstr("/saves")));
+                if (notice.namesWhatIsKept()) {
+                    ++named;
+                    for (const std::string& name : kept) EXPECT_THAT(texts[1], HasSubstr(name));
+                } else {
+                    EXPECT_THAT(texts[1], Not(HasSubstr(".damaged")));
+                }
+                gotIt();
+            }
+        }
+    }
+    EXPECT_EQ(named, 5);
 }
 
 // The copy holds an older game, from before the last save.
