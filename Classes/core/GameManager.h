@@ -35,8 +35,6 @@ class GameManager {
 public:
     /// The game manager, built on first use.
     static GameManager* shareGameManager();
-    /// The game manager if one has been built, without building one.
-    static GameManager* ifBuilt() { return _singleton.get(); }
     static void reset();
 
     GameManager();

@@ -32,20 +32,15 @@ bool KALayer::playOnce(int event, int z) {
     return true;
 }
 
-ScriptedEvent::ScriptedEvent() : sceneTicket(player().beginScene()) {}
-
-ScriptedEvent::~ScriptedEvent() {
-    // Made but never shown; a game manager built anew since holds none of its tickets.
-    if (GameManager* manager = GameManager::ifBuilt()) manager->player->abandonScene(sceneTicket);
-}
+ScriptedEvent::ScriptedEvent() : keeping(player().keepScene()) {}
 
 void ScriptedEvent::finish() {
     if (whenOver) std::exchange(whenOver, nullptr)();
-    player().endScene(std::exchange(sceneTicket, 0));
+    keeping.end();
     if (auto* opener = dynamic_cast<KALayer*>(parent())) opener->onEventFin(*this);
     remove();
 }
 
 void ScriptedEvent::onExit() {
-    player().abandonScene(std::exchange(sceneTicket, 0));
+    keeping.cutShort();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/Player.h"
 #include "core/Prelude.h"
 
 class ScriptedEvent;
@@ -28,11 +29,12 @@ protected:
 /// What an opener knows of the event player. Each event is a scene: outside a month, what it changes (its
 /// marks and its grants) reaches the save file in one save at its end, and the saves meanwhile write the game
 /// as it was before it, with what comes from outside. One cut short, by a closed window or by leaving its
-/// screen, leaves the game as it was before it, so that it comes again.
+/// screen, leaves the game as it was before it, so that it comes again. The scene keeps the game from its
+/// making, before it is on the stage: what comes from outside meanwhile must go through
+/// `Player::grantFromOutside` too.
 class ScriptedEvent : public KALayer {
 public:
     ScriptedEvent();
-    ~ScriptedEvent() override;
 
     int eventID = 0;
     /// Runs once the script reaches its end, before the scene is saved and the opener hears of it.
@@ -45,5 +47,6 @@ protected:
     void onExit() override;
 
 private:
-    int sceneTicket = 0;  ///< What ends the scene's keeping of the game; 0 within a month or another scene.
+    /// Made with the scene; one that is dropped, as a scene made but never shown is, cuts the scene short.
+    SceneKeeping keeping;
 };
