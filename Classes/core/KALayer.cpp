@@ -34,13 +34,22 @@ bool KALayer::playOnce(int event, int z) {
 
 ScriptedEvent::ScriptedEvent() : keeping(player().keepScene()) {}
 
+void ScriptedEvent::applyWithin(const std::function<void(Player&)>& change) {
+    // Told as an error, which fails the tests and the test player: after the end, the change would reach the
+    // file with some later save, on its own.
+    if (over) logError("Event {}: a change of the scene made after its end", eventID);
+    change(player());
+}
+
 void ScriptedEvent::finish() {
     if (whenOver) std::exchange(whenOver, nullptr)();
+    over = true;
     keeping.end();
     if (auto* opener = dynamic_cast<KALayer*>(parent())) opener->onEventFin(*this);
     remove();
 }
 
 void ScriptedEvent::onExit() {
+    over = true;
     keeping.cutShort();
 }

@@ -36,6 +36,11 @@ class ScriptedEvent : public KALayer {
 public:
     ScriptedEvent();
 
+    /// Makes a change that belongs to this scene, such as what its opener charges or grants for it: made
+    /// while the scene keeps the game, it reaches the file with the scene's end, and a scene cut short takes
+    /// it back. Made after the scene's end, it is logged as an error.
+    void applyWithin(const std::function<void(Player&)>& change);
+
     int eventID = 0;
     /// Runs once the script reaches its end, before the scene is saved and the opener hears of it.
     std::function<void()> whenOver;
@@ -49,4 +54,5 @@ protected:
 private:
     /// Made with the scene; one that is dropped, as a scene made but never shown is, cuts the scene short.
     SceneKeeping keeping;
+    bool over = false;  ///< The scene has ended or been cut short.
 };
