@@ -199,9 +199,10 @@ int GameManager::checkEventwithDYM(EventKind kind, int place, int activity) cons
     return choose({});
 }
 
-void GameManager::addEvent(Node& opener, int event, PlayerSprite* avatar, int z) {
-    opener.add(Screens::makeEvent(event, avatar), z);
-    player->eventArray.addOnce(event);
+ScriptedEvent& GameManager::addEvent(Node& opener, int event, PlayerSprite* avatar, int z) {
+    ScriptedEvent& scene = *opener.add(Screens::makeEvent(event, avatar), z);
+    scene.applyWithin([event](Player& seer) { seer.eventArray.addOnce(event); });
+    return scene;
 }
 
 int GameManager::plannedActivity(int week) const {

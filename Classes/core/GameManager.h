@@ -19,6 +19,7 @@
 struct TileLayout;
 
 class PlayerSprite;
+class ScriptedEvent;
 
 /// How far the hub's arrival in a month has come with the child's health. Whatever the hub opens, it comes
 /// back to the same arrival, in which neither the scene of illness or weariness nor the doctor's choice comes
@@ -35,8 +36,6 @@ class GameManager {
 public:
     /// The game manager, built on first use.
     static GameManager* shareGameManager();
-    /// The game manager if one has been built, without building one.
-    static GameManager* ifBuilt() { return _singleton.get(); }
     static void reset();
 
     GameManager();
@@ -92,10 +91,10 @@ public:
     /// The dynamic event that is due now, or 0.
     int checkEventwithDYM(EventKind kind, int place = 0, int activity = 0) const;
 
-    /// Opens a scripted event over `opener` and records it as seen. It does not save.
-    void addEvent(Node& opener, int event, int z) { addEvent(opener, event, nullptr, z); }
+    /// Opens a scripted event over `opener` and records it as seen within its scene. It does not save.
+    ScriptedEvent& addEvent(Node& opener, int event, int z) { return addEvent(opener, event, nullptr, z); }
     /// The same, with an avatar already standing on the event's centre stage.
-    void addEvent(Node& opener, int event, PlayerSprite* avatar, int z);
+    ScriptedEvent& addEvent(Node& opener, int event, PlayerSprite* avatar, int z);
 
     /// The activity planned for a week, counted from 0; the idle week if there is none.
     int plannedActivity(int week) const;

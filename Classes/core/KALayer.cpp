@@ -32,20 +32,24 @@ bool KALayer::playOnce(int event, int z) {
     return true;
 }
 
-ScriptedEvent::ScriptedEvent() : sceneTicket(player().beginScene()) {}
+ScriptedEvent::ScriptedEvent() : keeping(player().keepScene()) {}
 
-ScriptedEvent::~ScriptedEvent() {
-    // Made but never shown; a game manager built anew since holds none of its tickets.
-    if (GameManager* manager = GameManager::ifBuilt()) manager->player->abandonScene(sceneTicket);
+void ScriptedEvent::applyWithin(const std::function<void(Player&)>& change) {
+    // Told as an error, which fails the tests and the test player: after the end, the change would reach the
+    // file with some later save, on its own.
+    if (over) logError("Event {}: a change of the scene made after its end", eventID);
+    change(player());
 }
 
 void ScriptedEvent::finish() {
     if (whenOver) std::exchange(whenOver, nullptr)();
-    player().endScene(std::exchange(sceneTicket, 0));
+    over = true;
+    keeping.end();
     if (auto* opener = dynamic_cast<KALayer*>(parent())) opener->onEventFin(*this);
     remove();
 }
 
 void ScriptedEvent::onExit() {
-    player().abandonScene(std::exchange(sceneTicket, 0));
+    over = true;
+    keeping.cutShort();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/Player.h"
 #include "core/Prelude.h"
 
 class ScriptedEvent;
@@ -28,11 +29,17 @@ protected:
 /// What an opener knows of the event player. Each event is a scene: outside a month, what it changes (its
 /// marks and its grants) reaches the save file in one save at its end, and the saves meanwhile write the game
 /// as it was before it, with what comes from outside. One cut short, by a closed window or by leaving its
-/// screen, leaves the game as it was before it, so that it comes again.
+/// screen, leaves the game as it was before it, so that it comes again. The scene keeps the game from its
+/// making, before it is on the stage: what comes from outside meanwhile must go through
+/// `Player::grantFromOutside` too.
 class ScriptedEvent : public KALayer {
 public:
     ScriptedEvent();
-    ~ScriptedEvent() override;
+
+    /// Makes a change that belongs to this scene, such as what its opener charges or grants for it: made
+    /// while the scene keeps the game, it reaches the file with the scene's end, and a scene cut short takes
+    /// it back. Made after the scene's end, it is logged as an error.
+    void applyWithin(const std::function<void(Player&)>& change);
 
     int eventID = 0;
     /// Runs once the script reaches its end, before the scene is saved and the opener hears of it.
@@ -45,5 +52,7 @@ protected:
     void onExit() override;
 
 private:
-    int sceneTicket = 0;  ///< What ends the scene's keeping of the game; 0 within a month or another scene.
+    /// Made with the scene; one that is dropped, as a scene made but never shown is, cuts the scene short.
+    SceneKeeping keeping;
+    bool over = false;  ///< The scene has ended or been cut short.
 };

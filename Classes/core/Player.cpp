@@ -193,7 +193,7 @@ void Player::newGameFile() {
     monsterGetNum.assign(kMonsterKinds, "0");
     bloodType();
     gameUnderWay = false;
-    forgetStart();
+    stopKeeping();
 }
 
 void Player::bloodType() {
@@ -235,44 +235,59 @@ void Player::saveSafely() {
 }
 
 void Player::beginMonth() {
-    start.reset(new Player(*this));
-    sceneTicket = 0;
+    keepOnFile(Keeper::Month);
 }
 
 void Player::endMonth() {
-    if (isMonthUnderWay()) start.reset();
+    if (isMonthUnderWay()) stopKeeping();
 }
 
-int Player::beginScene() {
-    // Tickets are never given twice, even by another profile, so a scene of a game left behind ends nothing.
-    static int lastTicket = 0;
-    if (start) return 0;
-    start.reset(new Player(*this));
-    sceneTicket = ++lastTicket;
-    return sceneTicket;
+SceneKeeping Player::keepScene() {
+    if (keeper != Keeper::None) return SceneKeeping(nullptr, nullptr);
+    keepOnFile(Keeper::Scene);
+    return SceneKeeping(this, gameOnFile);
 }
 
-void Player::endScene(int ticket) {
-    if (ticket == 0 || ticket != sceneTicket) return;
-    forgetStart();
+void Player::keepOnFile(Keeper by) {
+    gameOnFile.reset(new Player(*this));
+    keeper = by;
+}
+
+void Player::stopKeeping() {
+    gameOnFile.reset();
+    keeper = Keeper::None;
+}
+
+void Player::endScene() {
+    stopKeeping();
     saveSafely();
 }
 
-void Player::abandonScene(int ticket) {
-    if (ticket == 0 || ticket != sceneTicket) return;
-    static_cast<kaPlayerProperty&>(*this) = *start;
-    static_cast<GameProfile&>(*this) = *start;
-    static_cast<WorldProfile&>(*this) = *start;
-    forgetStart();
+void Player::cutSceneShort() {
+    static_cast<kaPlayerProperty&>(*this) = *gameOnFile;
+    static_cast<GameProfile&>(*this) = *gameOnFile;
+    static_cast<WorldProfile&>(*this) = *gameOnFile;
+    stopKeeping();
 }
 
-void Player::forgetStart() {
-    start.reset();
-    sceneTicket = 0;
+Player* SceneKeeping::keeper() const {
+    // A copy still there is still the profile's, so the profile is there too.
+    const std::shared_ptr<Player> kept = onFile.lock();
+    return kept && kept == game->gameOnFile ? game : nullptr;
+}
+
+void SceneKeeping::end() {
+    if (Player* owner = keeper()) owner->endScene();
+    onFile.reset();
+}
+
+void SceneKeeping::cutShort() {
+    if (Player* owner = keeper()) owner->cutSceneShort();
+    onFile.reset();
 }
 
 void Player::grantFromOutside(const std::function<void(Player&)>& grant) {
-    if (start) grant(*start);
+    if (gameOnFile) grant(*gameOnFile);
     grant(*this);
 }
 

@@ -100,6 +100,8 @@ struct WorldProfile {
     int isUpdated = 0;
 };
 
+class SceneKeeping;
+
 /// The profile: the game being played and the world that outlasts it. Screens change its members directly;
 /// a change lasts once it has been saved.
 class Player : public kaPlayerProperty, public GameProfile, public WorldProfile {
@@ -137,17 +139,11 @@ public:
     /// A scene that keeps the game hands it over to the month.
     void beginMonth();
     void endMonth();
-    bool isMonthUnderWay() const { return start && sceneTicket == 0; }
+    bool isMonthUnderWay() const { return keeper == Keeper::Month; }
 
-    /// Keeps the game as it is now for the saves until the scene ends, unless a month or another scene keeps
-    /// it already: a scene reaches the save file whole, its marks together with what it grants. Gives the
-    /// ticket that ends the scene, or 0 if it keeps nothing.
-    int beginScene();
-    /// Ends the scene of `ticket` and saves the game, with all that the scene changed.
-    void endScene(int ticket);
-    /// Ends the scene of `ticket` cut short: the game goes back to how it was at the scene's start, as the
-    /// file holds it, so that the scene comes again.
-    void abandonScene(int ticket);
+    /// Keeps the game as it is now for the saves until the scene's keeping ends, unless a month or another
+    /// scene keeps it already: a scene reaches the save file whole, its marks together with what it grants.
+    [[nodiscard]] SceneKeeping keepScene();
 
     /// Applies what comes from outside the month or the scene, such as a purchase, to the game being played
     /// and to the one that the saves write meanwhile, so that the file keeps it at once and after their end.
@@ -190,13 +186,25 @@ public:
     bool isIll() const;
 
 private:
+    friend class SceneKeeping;
+
+    /// What keeps the game on file: while a month or a scene plays, the saves write it as it began.
+    enum class Keeper { None, Month, Scene };
+
     /// A copy for the saves of a month or a scene, without one of its own.
     Player(const Player& other);
 
     /// What the saves write.
-    const Player& savedProfile() const { return start ? *start : *this; }
-    /// Forgets the month's or the scene's start.
-    void forgetStart();
+    const Player& savedProfile() const { return gameOnFile ? *gameOnFile : *this; }
+    /// Keeps the game as it is now on file for `by`, in the place of any month or scene that kept it.
+    void keepOnFile(Keeper by);
+    /// Lets go of the game on file: the saves write the game as it is again.
+    void stopKeeping();
+    /// Ends the scene that keeps the game and saves the game, with all that the scene changed.
+    void endScene();
+    /// Ends the scene that keeps the game cut short: the game goes back to how it was at the scene's start,
+    /// as the file holds it, so that the scene comes again.
+    void cutSceneShort();
     /// Puts the world into the save store; it reaches the file with the next flush.
     void storeWorld();
     void newWorld();
@@ -208,8 +216,37 @@ private:
     void bloodType();
 
     bool gameUnderWay = false;
-    /// The game as the month or the scene began, while one is played; the saves write it.
-    std::unique_ptr<Player> start;
-    /// The ticket of the scene that keeps `start`; 0 while a month keeps it, or nothing does.
-    int sceneTicket = 0;
+    Keeper keeper = Keeper::None;
+    /// The game as the file holds it while a month or a scene plays, as it was at its start with what has
+    /// come from outside since; the saves write it. Shared only so that a scene's keeping can tell whether
+    /// the copy that it made is still the one kept.
+    std::shared_ptr<Player> gameOnFile;
+};
+
+/// A scene's keeping of the game for the saves, from the scene's start to its end, which says what becomes
+/// of the scene: `end` saves it with all that it changed; `cutShort`, or dropping a keeping that has not
+/// ended, puts the game back as the file holds it, so that the scene comes again. A keeping made while a
+/// month or another scene keeps the game keeps nothing, and so does one whose game has been left since (a
+/// new game, a month begun, a profile built anew): its end changes nothing.
+class SceneKeeping {
+public:
+    SceneKeeping(const SceneKeeping&) = delete;
+    SceneKeeping& operator=(const SceneKeeping&) = delete;
+    ~SceneKeeping() { cutShort(); }
+
+    /// Whether the game on file is the one that this keeping made.
+    bool keeps() const { return keeper() != nullptr; }
+    void end();
+    void cutShort();
+
+private:
+    friend class Player;
+    SceneKeeping(Player* game, const std::shared_ptr<Player>& onFile) : game(game), onFile(onFile) {}
+
+    /// The profile while it still keeps this keeping's copy, else null.
+    Player* keeper() const;
+
+    Player* game = nullptr;
+    /// The copy made for this scene; it goes with the profile, or once another month or scene takes over.
+    std::weak_ptr<Player> onFile;
 };

@@ -172,14 +172,21 @@ void MainLayer::onHospital(bool goes) {
     click();
     hospitalMenu->remove();
     arrival().doctorAnswered = true;
-    const auto play = [this](int event) { gameManager->addEvent(*this, event, avatar, kSceneWithChild); };
+    const auto play = [this](int event) -> ScriptedEvent& {
+        return gameManager->addEvent(*this, event, avatar, kSceneWithChild);
+    };
     const int fee = getHospitalMoney();
-    if (!goes) return play(Event::Untreated);
-    if (player->gold < fee) return play(Event::CannotPayDoctor);
-    // The visit is paid within its scene, so that both reach the file together at its end.
-    play(Event::Treated);
-    player->addGold(saturatingSubtract(0, fee));
-    player->DataDict.set(Attribute::Tired, "0.0");
+    if (!goes) {
+        play(Event::Untreated);
+    } else if (player->gold < fee) {
+        play(Event::CannotPayDoctor);
+    } else {
+        // The visit is paid within its scene, so that the fee and the cure reach the file with it.
+        play(Event::Treated).applyWithin([fee](Player& patient) {
+            patient.addGold(saturatingSubtract(0, fee));
+            patient.DataDict.set(Attribute::Tired, "0.0");
+        });
+    }
 }
 
 bool MainLayer::hasTalkedThisMonth() const {
@@ -194,6 +201,8 @@ void MainLayer::functiongTalk() {
     const bool early = player->years == 1 || player->years == 2;
     const int talk =
         (early ? Event::FirstEarlyTalk : Event::FirstLateTalk) + reseededRandom().below(kTalksPerStage);
+    // The talk's scene keeps the game from here, while the bar goes down: the chatter bubble's coins, tapped
+    // meanwhile, go through `grantFromOutside` into the game on file too.
     goDownBelow(Screens::makeEvent(talk, avatar));
     talkMenu->remove();
 }
@@ -216,10 +225,13 @@ void MainLayer::goDownBelow(const Ref<ScriptedEvent>& talk) {
 void MainLayer::playTalk(const Ref<ScriptedEvent>& talk) {
     add(talk, kSceneWithChild);
     // The month's talk is used up with the talk's scene, which reaches the file whole at its end.
-    if (player->eventArray.addOnce(talk->eventID))
-        gameManager->missionReady = missionLayer->DetectionMisson();
-    player->otherDict.set(kTalkMonth, player->months);
-    player->otherDict.set(kTalkYear, player->years);
+    bool firstTime = false;
+    talk->applyWithin([&firstTime, event = talk->eventID](Player& talker) {
+        firstTime = talker.eventArray.addOnce(event);
+        talker.otherDict.set(kTalkMonth, talker.months);
+        talker.otherDict.set(kTalkYear, talker.years);
+    });
+    if (firstTime) gameManager->missionReady = missionLayer->DetectionMisson();
 }
 
 void MainLayer::onRestCallBack() {

@@ -128,6 +128,105 @@ TEST_F(Profile, SavingSafelyTouchesTheStoredGameOnlyWhileItIsUnderWay) {
     EXPECT_EQ(player().gold, 3002);
 }
 
+/// The ways a scene's keeping can end: as the scene ends, cut short, or dropped with a scene never shown.
+struct KeepingEnd {
+    const char* name;
+    std::function<void(std::unique_ptr<SceneKeeping>&)> end;
+    bool saves = false;  ///< Else it puts the game back as the file holds it.
+};
+const KeepingEnd kKeepingEnds[] = {
+    {"ended", [](auto& keeping) { keeping->end(); }, true},
+    {"cut short", [](auto& keeping) { keeping->cutShort(); }},
+    {"dropped", [](auto& keeping) { keeping.reset(); }},
+};
+
+std::unique_ptr<SceneKeeping> keepScene() {
+    return std::unique_ptr<SceneKeeping>(
+        new SceneKeeping(GameManager::shareGameManager()->player->keepScene()));
+}
+
+TEST_F(Profile, ASceneKeepingEndsWithASaveOrPutsTheGameBackAsTheFileHoldsIt) {
+    for (const auto& [ending, end, saves] : kKeepingEnds) {
+        SCOPED_TRACE(ending);
+        player().loadProfile();
+        player().saveProfile();
+        const std::string file = savedJson();
+        const int gold = player().gold;
+        auto keeping = keepScene();
+        player().addGold(7);
+        player().eventArray.addOnce(38);
+        player().saveProfile();
+        EXPECT_EQ(savedJson(), file);
+        end(keeping);
+        EXPECT_EQ(player().gold, saves ? gold + 7 : gold);
+        EXPECT_EQ(player().hasSeen(38), saves);
+        EXPECT_EQ(savedJson() == file, !saves);
+        player().eventArray.clear();
+        player().saveProfile();
+    }
+}
+
+TEST_F(Profile, ASceneKeepingMadeWhileTheGameIsKeptKeepsNothingAndItsEndChangesNothing) {
+    std::unique_ptr<SceneKeeping> outer;
+    const std::pair<const char*, std::function<void()>> keepers[] = {
+        {"a month", [] { player().beginMonth(); }},
+        {"another scene", [&] { outer = keepScene(); }},
+    };
+    for (const auto& [keeper, keep] : keepers) {
+        for (const KeepingEnd& ending : kKeepingEnds) {
+            SCOPED_TRACE(fmt::format("{}, {}", keeper, ending.name));
+            player().newGameFile();
+            player().saveProfile();
+            const std::string file = savedJson();
+            const int gold = player().gold;
+            keep();
+            player().addGold(5);
+            auto inner = keepScene();
+            EXPECT_FALSE(inner->keeps());
+            player().addGold(7);
+            ending.end(inner);
+            EXPECT_EQ(player().gold, gold + 12);
+            EXPECT_EQ(savedJson(), file);
+            player().saveProfile();
+            EXPECT_EQ(savedJson(), file) << "the game is still kept as it began";
+            EXPECT_TRUE(outer ? outer->keeps() : player().isMonthUnderWay());
+            outer.reset();
+        }
+    }
+}
+
+TEST_F(Profile, ASceneKeepingOfAGameLeftBehindEndsNothing) {
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"a new game", [] { player().newGameFile(); }},
+        {"a month begun", [] { player().beginMonth(); }},
+        {"the profile built anew", [] { restart(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        for (const KeepingEnd& ending : kKeepingEnds) {
+            SCOPED_TRACE(fmt::format("{}, {}", leaving, ending.name));
+            player().loadProfile();
+            player().saveProfile();
+            auto left = keepScene();
+            ASSERT_TRUE(left->keeps());
+            player().addGold(7);
+            leave();
+            EXPECT_FALSE(left->keeps());
+            // Whatever keeps the game now, if anything, goes on keeping it.
+            const bool inMonth = player().isMonthUnderWay();
+            auto now = keepScene();
+            player().addGold(1);
+            const int gold = player().gold;
+            const std::string file = savedJson();
+            ending.end(left);
+            EXPECT_EQ(player().gold, gold);
+            EXPECT_EQ(savedJson(), file);
+            EXPECT_EQ(player().isMonthUnderWay(), inMonth);
+            EXPECT_EQ(now->keeps(), !inMonth);
+            player().endMonth();
+        }
+    }
+}
+
 TEST_F(Profile, MergesRewards) {
     const std::pair<const char*, const char*> energyAfter[] = {
         {"-60", "0"}, {"2.7", "52"}, {"-2.7", "47"}, {"junk", "50"}, {"1e38", "2147483647"}};

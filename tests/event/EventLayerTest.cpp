@@ -84,6 +84,21 @@ TEST_F(EventPlayer, DuringAMonthARewardPaysAtOnceButLeavesTheAttributesToTheSumm
     EXPECT_THAT(manager().monthTotals, ElementsAre(std::pair("iq", 5)));
 }
 
+TEST_F(EventPlayer, WhatItsOpenerChangesWithinItReachesTheFileWithItsEndAndAChangeAfterItIsAnError) {
+    play({";say;;;aside;Paid.", ";fin;"});
+    const Ref<EventLayer> scene = find<EventLayer>();
+    const int gold = player().gold;
+    const auto pay = [](Player& payer) { payer.addGold(-5); };
+    scene->applyWithin(pay);
+    player().saveProfile();
+    EXPECT_EQ(saved().findInt("gold"), gold);
+    tapText();
+    EXPECT_EQ(saved().findInt("gold"), gold - 5);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    scene->applyWithin(pay);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("after its end")));
+}
+
 TEST_F(EventPlayer, CharactersWalkOnAndOffAndEmptySlotsArePassedOver) {
     play({";move;;;left;right", ";in;;;0;4;left;left;1", ";move;;;left;right", ";emote;;;left;2",
           ";say;;;4;Here.", ";out;;;right;right", ";out;;;left;left", ";emote;;;left;3", ";cgout;",

@@ -19,9 +19,9 @@ constexpr int kIntroZ = 100;
 constexpr float kBannerGap = 16;
 constexpr int kCardColumns = 4;
 constexpr int kCardRows = 4;
-/// The middle of the first column, from the middle of the window.
-constexpr float kFirstColumn = -228;
 constexpr float kColumnPitch = 152;
+/// The middle of the first column, from the middle of the window: the columns stand centred on it.
+constexpr float kFirstColumn = -(kCardColumns - 1) * kColumnPitch / 2;
 constexpr std::size_t kPair = 2;
 constexpr float kLookingSeconds = 1;
 
