@@ -66,8 +66,10 @@ Rect seenBox(const Sprite& sprite) {
     if (!bitmap) return {};
     const Rect area = picture.area;
     int left = bitmap->width, right = -1, top = bitmap->height, bottom = -1;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.top()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+    const int rows = std::min(static_cast<int>(area.top()), bitmap->height);
+    const int columns = std::min(static_cast<int>(area.right()), bitmap->width);
+    for (int y = static_cast<int>(area.y); y < rows; ++y) {
+        for (int x = static_cast<int>(area.x); x < columns; ++x) {
             if (bitmap->at(x, y).a < kSeen) continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
@@ -76,7 +78,7 @@ Rect seenBox(const Sprite& sprite) {
         }
     }
     if (right < 0) return {};
-    // The picture's rows run down from its top; the sprite's points run up from its bottom.
+    // The picture's rows run down from its top edge (area.y); the sprite's points run up from its bottom.
     const float across = sprite.width() / area.width;
     const float up = sprite.height() / area.height;
     const Rect local{(left - area.x) * across, (area.top() - bottom) * up, (right - left) * across,
