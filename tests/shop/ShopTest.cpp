@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/sdl/BitmapFile.h"
 #include "shop/Products.h"
 #include "shop/store/MainStore.h"
 #include "shop/store/kalibao.h"
@@ -21,6 +22,28 @@ std::vector<int> rows() {
         if (showsPicture(*item, kBuy)) ids.push_back(item->tag());
     }
     return ids;
+}
+
+/// How many pixels of `row`'s picture under a box of window points are lighter than the row's dark ground, as
+/// the words and figures drawn on it are.
+int lightPixelsUnder(const Sprite& row, const Rect& box) {
+    constexpr int kLight = 170;
+    constexpr int kOpaque = 128;
+    const Picture& picture = row.picture();
+    const std::optional<Bitmap> bitmap = picture.image ? loadBitmap(picture.image->path) : std::nullopt;
+    if (!bitmap) return -1;
+    const Point low = row.toLocal({box.x, box.y});
+    const Point high = row.toLocal({box.right(), box.top()});
+    const auto column = [&](float x) { return static_cast<int>(picture.area.x + x); };
+    const auto line = [&](float y) { return static_cast<int>(picture.area.y + row.height() - y); };
+    int light = 0;
+    for (int y = std::max(line(high.y), 0); y < std::min(line(low.y), bitmap->height); ++y) {
+        for (int x = std::max(column(low.x), 0); x < std::min(column(high.x), bitmap->width); ++x) {
+            const Colour pixel = bitmap->at(x, y);
+            if (pixel.a >= kOpaque && (pixel.r + pixel.g + pixel.b) / 3 > kLight) ++light;
+        }
+    }
+    return light;
 }
 
 class Shop : public GameTest {
@@ -48,6 +71,34 @@ protected:
         game.waitForButton("message_ok");
     }
 };
+
+TEST_F(Shop, EveryRowsWordsStandClearOfItsBuyButton) {
+    constexpr float kGap = 12;
+    // The row's frame, which is lighter than its ground.
+    constexpr float kFrame = 12;
+    for (const Size window : {Size(640, 960), Size(640, 1136)}) {
+        useWindow(window);
+        for (const int tab : {StoreTab::Coins, StoreTab::Packs, StoreTab::Items}) {
+            open(tab);
+            for (const MenuItem* buy : findAll<MenuItem>()) {
+                if (!showsPicture(*buy, kBuy)) continue;
+                const std::string where =
+                    fmt::format("row {} at {} by {}", buy->tag(), window.width, window.height);
+                const auto& row = dynamic_cast<const Sprite&>(*buy->parent()->parent());
+                const Rect button = paintedTreeBox(*buy);
+                const Rect frame = row.worldBox();
+                const Rect column{button.x - kGap, frame.y + kFrame, frame.right() - kFrame - button.x + kGap,
+                                  frame.height - 2 * kFrame};
+                EXPECT_EQ(lightPixelsUnder(row, column), 0) << where;
+                for (const Label* price : findAll<Label>()) {
+                    if (price->parent() == &row) {
+                        EXPECT_TRUE(paintsApart(*price, *buy, kGap)) << where;
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Shop, SellsCoinsOnceTheSandboxIsAnswered) {
     open(StoreTab::Coins);

@@ -59,6 +59,33 @@ testing::AssertionResult paintsUnder(const Sprite& sprite, const Node& node) {
     return testing::AssertionSuccess();
 }
 
+Rect seenBox(const Sprite& sprite) {
+    constexpr int kSeen = 32;
+    const Picture& picture = sprite.picture();
+    const std::optional<Bitmap> bitmap = picture.image ? loadBitmap(picture.image->path) : std::nullopt;
+    if (!bitmap) return {};
+    const Rect area = picture.area;
+    int left = bitmap->width, right = -1, top = bitmap->height, bottom = -1;
+    const int rows = std::min(static_cast<int>(area.top()), bitmap->height);
+    const int columns = std::min(static_cast<int>(area.right()), bitmap->width);
+    for (int y = static_cast<int>(area.y); y < rows; ++y) {
+        for (int x = static_cast<int>(area.x); x < columns; ++x) {
+            if (bitmap->at(x, y).a < kSeen) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right < 0) return {};
+    // The picture's rows run down from its top edge (area.y); the sprite's points run up from its bottom.
+    const float across = sprite.width() / area.width;
+    const float up = sprite.height() / area.height;
+    const Rect local{(left - area.x) * across, (area.top() - bottom) * up, (right - left) * across,
+                     (bottom - top) * up};
+    return sprite.worldTransform().apply(local);
+}
+
 GameTest::GameTest()
     : outerSink(setLogSink([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::Error) errors.emplace_back(line);

@@ -18,6 +18,10 @@ testing::AssertionResult paintsApart(const Node& one, const Node& other, float g
 /// be to stand inside a badge that is not a rectangle.
 testing::AssertionResult paintsUnder(const Sprite& sprite, const Node& node);
 
+/// The box in window points around the pixels of `sprite`'s picture that a player sees (alpha from 32 up);
+/// empty if none are.
+Rect seenBox(const Sprite& sprite);
+
 /// A test of the real game with its real assets, launched on an empty save folder. It fails if the game logs
 /// an error that the test does not take.
 class GameTest : public testing::Test {

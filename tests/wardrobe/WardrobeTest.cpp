@@ -1,4 +1,5 @@
 #include "avatar/PlayerSprite.h"
+#include "avatar/WardrobeLists.h"
 #include "pilots/WardrobePilot.h"
 #include "shop/Products.h"
 #include "tests/support/GameTest.h"
@@ -223,6 +224,36 @@ TEST_F(Wardrobe, WhatAnExchangeItemWouldBringStandsClearOfItsPopUpAndOfTheShelf)
                     << "a tile leaves the window, " << where;
             }
             game.back();
+        }
+    }
+}
+
+TEST_F(Wardrobe, EveryWingStandsWholeOnTheTryOnScreen) {
+    for (const Size window : {Size(640, 960), Size(640, 1136), Size(768, 1024), Size(1536, 2048)}) {
+        useWindow(window);
+        for (const auto& [sex, age] : {std::pair{kFemale, 12}, {kFemale, 14}, {kMale, 12}, {kMale, 14}}) {
+            visit(WardrobeCategory::Wings, [sex, age](Player& profile) {
+                profile.childSex = sex;
+                profile.age = age;
+            });
+            const Rect screen({}, windowSize());
+            for (const std::string& wing :
+                 WardrobeLists(player().getAgeGroup()).items(OutfitSlot::Wing, Offer::Wings)) {
+                doll().setWing(toInt(wing));
+                for (const std::string& picture :
+                     {"piece/wing_" + wing + ".png", "piece/wing_" + wing + "_b.png"}) {
+                    // The glow is looked for among the doll's parts, since it fades out now and then.
+                    const auto part = std::ranges::find(doll().children(), picture, &Node::pictureName);
+                    ASSERT_NE(part, doll().children().end()) << picture;
+                    const Rect seen = seenBox(dynamic_cast<const Sprite&>(**part));
+                    EXPECT_FALSE(seen.empty()) << picture;
+                    EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.right() <= screen.right() &&
+                                seen.top() <= screen.top())
+                        << picture << " of a " << (sex == kMale ? "boy" : "girl") << " of " << age << " at "
+                        << window.width << " by " << window.height << " reaches (" << seen.x << ", " << seen.y
+                        << ") to (" << seen.right() << ", " << seen.top() << ")";
+                }
+            }
         }
     }
 }

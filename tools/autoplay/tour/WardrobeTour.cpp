@@ -65,6 +65,24 @@ void visitShelves(Driver& driver) {
     shootAfter(driver, 4, "wardrobe-wings");
 }
 
+/// The child with its age group's first wings on the hub, then each of those wings on the try-on screen.
+void showWings(Driver& driver) {
+    comeHome(driver, [](Player& player) {
+        const TextList wings = WardrobeLists(player.getAgeGroup()).items(OutfitSlot::Wing, Offer::Wings);
+        for (const std::string& wing : wings) player.ownedClothes().addOnce(wing);
+        player.nowDressingDict.set(OutfitSlot::Wing, wings.text(0));
+    });
+    shootAfter(driver, 1, "wings-hub");
+    openShelf(driver, WardrobeCategory::Wings);
+    // The first is worn, and a tap on what is worn takes it off: it comes last.
+    TextList wings = offered(OutfitSlot::Wing, Offer::Wings);
+    std::ranges::rotate(wings, wings.begin() + 1);
+    for (const std::string& wing : wings) {
+        tapItem(driver, toInt(wing));
+        shootAfter(driver, 1, "wings-" + wing);
+    }
+}
+
 /// Shows each item that fits the child on a doll of its own, a screenful at a time.
 void tryEverythingOn(Driver& driver, const std::string& child) {
     constexpr int kColumns = 4;
@@ -98,6 +116,7 @@ void tryEverythingOn(Driver& driver, const std::string& child) {
 }
 
 const TourLeg wardrobe("wardrobe", visitShelves);
+const TourLeg wardrobeWings("wardrobe-wings", showWings);
 
 const TourLeg fitting("fitting", [](Driver& driver) {
     for (const int sex : {kFemale, kMale}) {
