@@ -144,11 +144,10 @@ void GrantLedger::read() {
     const Json list = decode(*content.bytes);
     if (!list) {
         const KeptFile kept = keepBeside(path(), *content.bytes);
-        // One that cannot be set aside is not written over either.
-        unreadable = static_cast<bool>(kept.error);
-        writeError = kept.error;
         logError("{} is damaged; it is kept as {}", path().string(),
                  kept.error ? path().filename().string() : kept.name.filename().string());
+        // One that cannot be set aside is not written over either.
+        unreadable = kept.error || !write({});
         return;
     }
     for (std::size_t index = 0; index < json_object_array_length(list.get()); ++index) {

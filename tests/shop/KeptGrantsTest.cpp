@@ -175,6 +175,28 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
     EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
 }
 
+TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    writeFile(recordPath(), "damaged by hand");
+    for (int start = 0; start < 2; ++start) {
+        startOnTheTitle();
+        EXPECT_EQ(player().gold, kSavedGold);
+    }
+    EXPECT_EQ(readFile(recordPath() + ".damaged"), "damaged by hand");
+    EXPECT_FALSE(fs::exists(recordPath()));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(EndsWith(".grants is damaged; it is kept as ZUD_Default.bin.grants.damaged")));
+
+    {
+        const UnreadableFile unreadable(savePath());
+        startOnTheTitle();
+        game.pay(kMillionCoins);
+    }
+    startOnTheTitle();
+    EXPECT_EQ(player().gold, kSavedGold + kMillion);
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+}
+
 class WithoutAWritableFolder : public KeptGrants {
 protected:
     /// Permissions do not stop the superuser, so a file takes the folder's place.
