@@ -6,6 +6,7 @@
 #include "core/Shared.h"
 #include "core/ZelUserDefault.h"
 #include "engine/platform/Audio.h"
+#include "shop/Purchases.h"
 #include "story/logoLayer.h"
 #include "widgets/SaveNoticePopUp.h"
 
@@ -31,6 +32,7 @@ bool GameApp::onLaunch() {
     logDebug("{:f},{:f}", frame.width, frame.height);
     director().setDesignSize(designSizeFor(frame));
     ZelUserDefault::shared()->listen(SaveNoticePopUp::show);
+    Purchases::applyRecorded();
     director().replaceScene(logoLayer::scene());
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/Activities.h"
 #include "core/Attributes.h"
+#include "core/GrantLedger.h"
 #include "core/Numbers.h"
 #include "core/Prelude.h"
 #include "core/ZelUserDefault.h"
@@ -144,6 +145,16 @@ void save(const Player& player, std::span<const SavedMember> members) {
     for (const auto& [key, member] : members) std::visit(MemberSaver{player, key}, member);
 }
 
+/// Writes the save store with the ids of the grants from outside that it holds; once it is written, the
+/// record of grants lets go of them.
+bool flushWithGrants() {
+    GrantLedger& grants = GrantLedger::shared();
+    grants.storeIds();
+    if (!store().flush()) return false;
+    grants.retire();
+    return true;
+}
+
 }  // namespace
 
 Player::Player() {
@@ -212,26 +223,27 @@ void Player::loadProfile() {
     gameUnderWay = hasSavedGame();
 }
 
-void Player::saveProfile() {
+bool Player::saveProfile() {
     gameUnderWay = true;
     store().saveBool(kHasGameKey, true);
     save(savedProfile(), kGameMembers);
     storeWorld();
-    if (store().flush()) logDebug("save profile");
+    if (!flushWithGrants()) return false;
+    logDebug("save profile");
+    return true;
 }
 
 void Player::storeWorld() {
     save(savedProfile(), kWorldMembers);
 }
 
-void Player::saveWorldProfile() {
+bool Player::saveWorldProfile() {
     storeWorld();
-    store().flush();
+    return flushWithGrants();
 }
 
-void Player::saveSafely() {
-    if (gameUnderWay) return saveProfile();
-    saveWorldProfile();
+bool Player::saveSafely() {
+    return gameUnderWay ? saveProfile() : saveWorldProfile();
 }
 
 void Player::beginMonth() {

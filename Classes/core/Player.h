@@ -116,16 +116,16 @@ public:
     void loadProfile();
 
     /// Writes the game and the world to the save file; while a month or a scene is played, as they were at
-    /// its start.
-    void saveProfile();
+    /// its start. Each save gives whether the file was written.
+    bool saveProfile();
 
     /// Writes the world to the save file; the stored game stays as it was last saved. A grant of coins,
     /// feathers, pieces or a share is saved with this or `saveSafely` at once, so that closing the window
     /// never takes it back; during a month or a scene, only one that comes through `grantFromOutside`.
-    void saveWorldProfile();
+    bool saveWorldProfile();
 
     /// Writes to the save file at any moment: the world, and the game only if one is under way.
-    void saveSafely();
+    bool saveSafely();
 
     /// Sets the game aside, as it was last saved, on returning to the title.
     void leaveGame() { gameUnderWay = false; }

@@ -1,7 +1,9 @@
 #include "shop/Purchases.h"
 
 #include "core/GameManager.h"
+#include "core/GrantLedger.h"
 #include "engine/data/UserDefaults.h"
+#include "shop/GrantWarnings.h"
 #include "shop/Products.h"
 
 namespace {
@@ -35,13 +37,8 @@ void unlock(const Product& product) {
     if (product.flag == &Player::noAD) manager().bridge->c2d_hideAd();
 }
 
-void saveAndAnnounce(const Product& product) {
-    if (!product.isPack()) director().notify(Notification::CoinsGranted);
-    player().saveSafely();
-    if (product.isPack() && product.announced) director().notify(Notification::PackGranted);
-}
-
-void grant(const Product& product, float price) {
+/// Gives what a purchase pays; false if it gives nothing, as a pack that is owned already may.
+bool grantPaid(const Product& product, float price) {
     if (!product.isOwnedBy(player())) {
         player().grantFromOutside([&product, price](Player& payee) {
             payee.IAPPrice = decimalText(toFloat(payee.IAPPrice) + price);
@@ -50,21 +47,56 @@ void grant(const Product& product, float price) {
             product.payOut(payee);
         });
     } else if (product.repeat == Product::Repeat::Ignored) {
-        return;
+        return false;
     }
     unlock(product);
     player().grantFromOutside(
         [&product](Player& payee) { payee.FeathersDict.add(Feather::Gold, product.extraFeathers); });
-    saveAndAnnounce(product);
+    return true;
 }
 
-void restore(const Product& pack) {
+bool grantRestored(const Product& pack) {
     if (!pack.isOwnedBy(player()) || pack.repeat == Product::Repeat::Renews) {
         unlock(pack);
     } else if (pack.repeat == Product::Repeat::Ignored) {
-        return;
+        return false;
     }
-    saveAndAnnounce(pack);
+    return true;
+}
+
+/// The product that a grant is of; null for a gift code, or an index that names none.
+const Product* productOf(const OutsideGrant& grant) {
+    return grant.kind == OutsideGrant::Kind::Redeemed ? nullptr : findProduct(grant.product);
+}
+
+/// Gives the player what the grant holds, as it arrives and again at a start whose save does not hold it;
+/// false if it gives nothing.
+bool apply(const OutsideGrant& grant) {
+    GrantLedger::shared().markApplied(grant.id);
+    const Product* product = productOf(grant);
+    switch (grant.kind) {
+        case OutsideGrant::Kind::Paid:
+            return product && grantPaid(*product, grant.price);
+        case OutsideGrant::Kind::Restored:
+            return product && product->isPack() && grantRestored(*product);
+        case OutsideGrant::Kind::Redeemed:
+            player().grantFromOutside([&grant](Player& payee) { payee.addGold(grant.coins); });
+            return true;
+    }
+    return false;
+}
+
+/// Records a grant that has just arrived, gives it, saves it and tells of it. One that can be neither
+/// recorded nor saved is told as lasting only until the game closes.
+void arrive(OutsideGrant grant) {
+    GrantLedger& ledger = GrantLedger::shared();
+    const bool recorded = ledger.record(grant);
+    if (!apply(grant)) return;
+    const Product* product = productOf(grant);
+    if (product && !product->isPack()) director().notify(Notification::CoinsGranted);
+    const bool saved = player().saveSafely();
+    if (product && product->isPack() && product->announced) director().notify(Notification::PackGranted);
+    if (!recorded && !saved) showGrantNotKept(ledger.lastError());
 }
 
 /// The shop's bonus pop-up shows the feathers of the callback that it hears of, and of no earlier one.
@@ -77,14 +109,15 @@ void forgetLastBonus() {
 void Purchases::cpay(int productIndex) {
     forgetLastBonus();
     const float price = priceOf(productIndex);
-    if (const Product* product = findProduct(productIndex)) grant(*product, price);
+    if (findProduct(productIndex))
+        arrive({.kind = OutsideGrant::Kind::Paid, .product = productIndex, .price = price});
     checkBonus();
 }
 
 void Purchases::crestorepay(int productIndex) {
     forgetLastBonus();
     const Product* product = findProduct(productIndex);
-    if (product && product->isPack()) restore(*product);
+    if (product && product->isPack()) arrive({.kind = OutsideGrant::Kind::Restored, .product = productIndex});
     if (productIndex == kVideoOver) director().notify(Notification::VideoOver);
     checkBonus();
 }
@@ -92,7 +125,24 @@ void Purchases::crestorepay(int productIndex) {
 void Purchases::redeemcoin(int coins) {
     logDebug("try to redeemcoin");
     if (coins <= 0) return logError("a gift code for {} coins was ignored", coins);
-    player().grantFromOutside([coins](Player& payee) { payee.addGold(coins); });
+    arrive({.kind = OutsideGrant::Kind::Redeemed, .coins = coins});
+}
+
+bool Purchases::mayStart() {
+    GrantLedger& ledger = GrantLedger::shared();
+    if (ledger.canRecord()) return true;
+    logError("no purchase is started: {} cannot be written ({})", GrantLedger::path().string(),
+             ledger.lastError().message());
+    showCannotKeepPurchases(ledger.lastError());
+    return false;
+}
+
+void Purchases::applyRecorded() {
+    GrantLedger& ledger = GrantLedger::shared();
+    if (ledger.isEmpty()) return;
+    for (const OutsideGrant& grant : ledger.pending()) apply(grant);
+    manager().checkBugGift();
+    forgetLastBonus();
     player().saveSafely();
 }
 

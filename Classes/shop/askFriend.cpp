@@ -1,6 +1,7 @@
 #include "shop/askFriend.h"
 
 #include "shop/Products.h"
+#include "shop/Purchases.h"
 #include "widgets/Buttons.h"
 #include "widgets/PopUp.h"
 
@@ -19,6 +20,6 @@ void askFriend::initUI() {
 
 void askFriend::functionBuy() {
     click();
-    gameManager->bridge->c2d_pay(kBoyPack);
+    if (Purchases::mayStart()) gameManager->bridge->c2d_pay(kBoyPack);
     remove();
 }

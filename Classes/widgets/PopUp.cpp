@@ -8,6 +8,14 @@ namespace {
 
 constexpr int kMenuZ = 1;
 
+// On the tall panel. (The pop-up's own places are for the small one.)
+constexpr Point kNoticeHeading{272, 458};
+constexpr Size kNoticeHeadingBox{440, 60};
+constexpr float kNoticeHeadingSize = 38;
+constexpr Point kNoticeText{272, 290};
+constexpr Size kNoticeTextBox{440, 270};
+constexpr float kNoticeTextSize = 27;
+
 }  // namespace
 
 void popIn(Node& panel) {
@@ -39,6 +47,15 @@ Ref<PopUp> PopUp::withPicture(const std::string& picture, std::function<void()> 
 
 void PopUp::raisePanel() {
     panel->setPosition(KaPoint::spIOS1(320, 490));
+}
+
+void PopUp::addNotice(const std::string& heading, const std::string& text) {
+    panel->add(boldLabel(heading, kNoticeHeadingSize, Colours::Orange, kNoticeHeadingBox, Align::Centre,
+                         VerticalAlign::Centre),
+               kNoticeHeading);
+    panel->add(boldLabel(text, kNoticeTextSize, Colours::Cream, kNoticeTextBox, Align::Centre,
+                         VerticalAlign::Centre),
+               kNoticeText);
 }
 
 MenuItem* PopUp::addButton(const std::string& picture, Point position, MenuItem::Callback callback) {

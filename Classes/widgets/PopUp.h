@@ -25,6 +25,8 @@ public:
 
     /// Moves the panel a little above the middle, where questions stand.
     void raisePanel();
+    /// Puts a heading and a text of a few lines on the tall panel, as the game's notices have them.
+    void addNotice(const std::string& heading, const std::string& text);
 
     /// Puts a standard button on the panel.
     MenuItem* addButton(const std::string& picture, Point position, MenuItem::Callback callback);

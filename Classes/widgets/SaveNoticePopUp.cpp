@@ -1,17 +1,8 @@
 #include "widgets/SaveNoticePopUp.h"
 
 #include "core/Resources.h"
-#include "widgets/Labels.h"
 
 namespace {
-
-// On the tall panel. (The pop-up's own places are for the small one.)
-constexpr Point kNoticeHeading{272, 458};
-constexpr Size kHeadingBox{440, 60};
-constexpr float kHeadingSize = 38;
-constexpr Point kNoticeText{272, 290};
-constexpr Size kTextBox{440, 270};
-constexpr float kTextSize = 27;
 
 struct Wording {
     std::string heading;
@@ -106,12 +97,7 @@ SaveNoticePopUp::SaveNoticePopUp(const SaveNotice& notice)
     : PopUp(kTallPanel, Priority::Notice), staysUntilClosed(notice.staysUntilClosed()) {
     loadSharedSheets();  // It may come before the title, which loads them.
     const Wording wording = wordingOf(notice);
-    panel->add(boldLabel(wording.heading, kHeadingSize, Colours::Orange, kHeadingBox, Align::Centre,
-                         VerticalAlign::Centre),
-               kNoticeHeading);
-    panel->add(
-        boldLabel(wording.text, kTextSize, Colours::Cream, kTextBox, Align::Centre, VerticalAlign::Centre),
-        kNoticeText);
+    addNotice(wording.heading, wording.text);
     addButton(kGotItButton, middleButton(), [this] { close(); });
 }
 

@@ -4,7 +4,6 @@
 #include "core/getTimeFromServer.h"
 #include "driver/Sight.h"
 #include "tests/support/Mishaps.h"
-#include "widgets/Labels.h"
 #include "widgets/SaveNoticePopUp.h"
 
 using namespace testing;
@@ -28,15 +27,6 @@ protected:
     void expectSavingToResume() {
         Flight(game).playMonths(1);
         EXPECT_EQ(saved().findInt("months"), player().months);
-    }
-
-    /// The heading of the notice in front; empty if none is open.
-    static std::string noticeHeading() {
-        auto* notice = find<SaveNoticePopUp>();
-        if (!notice) return "";
-        std::vector<Label*> labels;
-        collect(*notice, labels);
-        return labels.empty() ? "" : labels.front()->text();
     }
 
     /// Whatever lies beside the save under a name that begins with the save's and this ending.

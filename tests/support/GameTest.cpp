@@ -3,6 +3,8 @@
 #include "core/Cipher.h"
 #include "core/Resources.h"
 #include "engine/sdl/BitmapFile.h"
+#include "widgets/Labels.h"
+#include "widgets/SaveNoticePopUp.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +105,14 @@ void GameTest::beginGame(const Driver::ProfileEdit& edit) {
     manager().loadChildTables();
     loadSharedSheets();
     show(make<Scene>());
+}
+
+std::string GameTest::noticeHeading() {
+    auto* notice = find<SaveNoticePopUp>();
+    if (!notice) return "";
+    std::vector<Label*> labels;
+    collect(*notice, labels);
+    return labels.empty() ? "" : labels.front()->text();
 }
 
 void GameTest::useWindow(Size window) {

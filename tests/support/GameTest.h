@@ -44,6 +44,8 @@ protected:
     static Player& player() { return *manager().player; }
     /// What the save file holds now.
     static ZelUserDefault saved() { return {}; }
+    /// The heading of the save's notice in front; empty if none is open.
+    static std::string noticeHeading();
 
     /// The errors logged since the last call.
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }

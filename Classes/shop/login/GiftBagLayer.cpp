@@ -1,6 +1,7 @@
 #include "shop/login/GiftBagLayer.h"
 
 #include "shop/Products.h"
+#include "shop/Purchases.h"
 #include "widgets/Buttons.h"
 #include "widgets/QMVPageScrollView.h"
 
@@ -31,5 +32,5 @@ Ref<MenuItem> GiftBagLayer::createShop(const std::string& picture) {
 }
 
 void GiftBagLayer::onClickCallBack() {
-    gameManager->bridge->c2d_pay(kBoyPack);
+    if (Purchases::mayStart()) gameManager->bridge->c2d_pay(kBoyPack);
 }

@@ -1,6 +1,7 @@
 #include "shop/store/IapGiftStore.h"
 
 #include "shop/Products.h"
+#include "shop/Purchases.h"
 #include "shop/Rows.h"
 #include "widgets/Buttons.h"
 
@@ -27,5 +28,5 @@ void IapGiftStore::functionFreeButton() {
 
 void IapGiftStore::functionIAPrestore() {
     click();
-    gameManager->bridge->c2d_restore();
+    if (Purchases::mayStart()) gameManager->bridge->c2d_restore();
 }

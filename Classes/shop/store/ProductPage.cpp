@@ -1,5 +1,6 @@
 #include "shop/store/ProductPage.h"
 
+#include "shop/Purchases.h"
 #include "shop/Rows.h"
 #include "shop/store/kalibao.h"
 #include "widgets/Buttons.h"
@@ -42,7 +43,7 @@ void ProductPage::addProduct(int product, int row) {
 }
 
 void ProductPage::functionIAP(int product) {
-    gameManager->bridge->c2d_pay(product);
+    if (Purchases::mayStart()) gameManager->bridge->c2d_pay(product);
 }
 
 void ProductPage::functionFreeButton() {

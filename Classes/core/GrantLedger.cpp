@@ -1,0 +1,225 @@
+#include "core/GrantLedger.h"
+
+#include <json-c/json.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+
+#include "core/Cipher.h"
+#include "core/Prelude.h"
+#include "core/SafeFile.h"
+#include "core/ZelUserDefault.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Beside the save file, under its name and this ending.
+constexpr char kRecordSuffix[] = ".grants";
+/// The save's key for the ids of the grants that it holds.
+constexpr char kIdsKey[] = "grantIds";
+constexpr char kGrantsKey[] = "grants";
+
+struct KindName {
+    OutsideGrant::Kind kind;
+    const char* name;
+};
+constexpr std::array<KindName, 3> kKindNames{{{OutsideGrant::Kind::Paid, "paid"},
+                                              {OutsideGrant::Kind::Restored, "restored"},
+                                              {OutsideGrant::Kind::Redeemed, "redeemed"}}};
+
+std::unique_ptr<GrantLedger> sharedLedger;
+
+struct Release {
+    void operator()(json_object* node) const { json_object_put(node); }
+};
+using Json = std::unique_ptr<json_object, Release>;
+
+/// Sixteen hex digits at random: a counter would start again in a run that cannot read the save.
+std::string newId() {
+    std::random_device source;
+    const unsigned high = source();
+    const unsigned low = source();
+    return fmt::format("{:08x}{:08x}", high, low);
+}
+
+const char* nameOf(OutsideGrant::Kind kind) {
+    for (const auto& [known, name] : kKindNames) {
+        if (known == kind) return name;
+    }
+    return "";
+}
+
+json_object* member(json_object* entry, const char* key) {
+    return json_object_object_get(entry, key);
+}
+
+/// The grant an entry of the record describes; nothing if it is not one.
+std::optional<OutsideGrant> grantIn(json_object* entry) {
+    if (!json_object_is_type(entry, json_type_object)) return std::nullopt;
+    json_object* id = member(entry, "id");
+    json_object* kind = member(entry, "kind");
+    if (!json_object_is_type(id, json_type_string) || !json_object_is_type(kind, json_type_string))
+        return std::nullopt;
+    const std::string_view kindName = json_object_get_string(kind);
+    for (const auto& [known, name] : kKindNames) {
+        if (kindName != name) continue;
+        return OutsideGrant{.kind = known,
+                            .product = json_object_get_int(member(entry, "product")),
+                            .price = static_cast<float>(json_object_get_double(member(entry, "price"))),
+                            .coins = json_object_get_int(member(entry, "coins")),
+                            .id = json_object_get_string(id)};
+    }
+    return std::nullopt;
+}
+
+json_object* entryOf(const OutsideGrant& grant) {
+    json_object* entry = json_object_new_object();
+    json_object_object_add(entry, "id", json_object_new_string(grant.id.c_str()));
+    json_object_object_add(entry, "kind", json_object_new_string(nameOf(grant.kind)));
+    json_object_object_add(entry, "product", json_object_new_int(grant.product));
+    json_object_object_add(entry, "price", json_object_new_double(grant.price));
+    json_object_object_add(entry, "coins", json_object_new_int(grant.coins));
+    return entry;
+}
+
+/// The record's bytes: enciphered as the save is, so that it is no easier to edit.
+std::string encode(const std::vector<OutsideGrant>& grants) {
+    const Json document(json_object_new_object());
+    json_object* list = json_object_new_array();
+    for (const OutsideGrant& grant : grants) json_object_array_add(list, entryOf(grant));
+    json_object_object_add(document.get(), kGrantsKey, list);
+    return rc4_base64_encrypt(saveKey(),
+                              json_object_to_json_string_ext(document.get(), JSON_C_TO_STRING_PLAIN));
+}
+
+/// The list of grants that the bytes hold; null if they do not hold one.
+Json decode(const std::string& bytes) {
+    const std::optional<std::string> text = rc4_base64_decryptLength(saveKey(), bytes, bytes.size());
+    Json document(text ? json_tokener_parse(text->c_str()) : nullptr);
+    json_object* list = nullptr;
+    if (!json_object_object_get_ex(document.get(), kGrantsKey, &list) ||
+        !json_object_is_type(list, json_type_array))
+        return nullptr;
+    return Json(json_object_get(list));
+}
+
+ZelUserDefault& store() {
+    return *ZelUserDefault::shared();
+}
+
+}  // namespace
+
+GrantLedger& GrantLedger::shared() {
+    if (!sharedLedger) sharedLedger = std::make_unique<GrantLedger>();
+    return *sharedLedger;
+}
+
+void GrantLedger::reset() {
+    sharedLedger.reset();
+}
+
+GrantLedger::GrantLedger() {
+    for (const std::string& id : store().findVectorString(kIdsKey).value_or(std::vector<std::string>()))
+        applied.insert(id);
+    read();
+}
+
+fs::path GrantLedger::path() {
+    return ZelUserDefault::getLocalFile(store().getCategory()) + kRecordSuffix;
+}
+
+void GrantLedger::read() {
+    const engine::FileContent content = engine::readWholeFile(path());
+    if (content.isMissing()) return;
+    if (!content.bytes) {
+        unreadable = true;
+        writeError = content.error;
+        logError("cannot read {}: {}; the grants in it wait for a start that can read it", path().string(),
+                 content.error.message());
+        return;
+    }
+    const Json list = decode(*content.bytes);
+    if (!list) {
+        const KeptFile kept = keepBeside(path(), *content.bytes);
+        logError("{} is damaged; it is kept as {}", path().string(),
+                 kept.error ? path().filename().string() : kept.name.filename().string());
+        // One that cannot be set aside is not written over either.
+        unreadable = kept.error || !write({});
+        return;
+    }
+    for (std::size_t index = 0; index < json_object_array_length(list.get()); ++index) {
+        if (auto grant = grantIn(json_object_array_get_idx(list.get(), index))) {
+            grants.push_back(std::move(*grant));
+        } else {
+            logError("entry {} of {} is not a grant, and is left out", index, path().string());
+        }
+    }
+}
+
+bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
+    if (kept.empty()) {
+        fs::remove(path(), writeError);
+    } else {
+        writeError = replaceFile(path(), encode(kept), Durability::Synced);
+    }
+    return !writeError;
+}
+
+bool GrantLedger::record(OutsideGrant& grant) {
+    grant.id = newId();
+    if (unreadable) return false;
+    std::vector<OutsideGrant> kept = grants;
+    kept.push_back(grant);
+    if (!write(kept)) {
+        // The save may still keep it; where it cannot either, that is told, and its failure logged.
+        logDebug("cannot write {}: {}", path().string(), writeError.message());
+        return false;
+    }
+    grants = std::move(kept);
+    return true;
+}
+
+bool GrantLedger::canRecord() {
+    if (unreadable) return false;
+    if (!grants.empty()) return write(grants);
+    // Nothing is recorded: an empty record, written and removed, shows whether one can be.
+    writeError = replaceFile(path(), encode({}), Durability::Cached);
+    return !writeError && write({});
+}
+
+std::vector<OutsideGrant> GrantLedger::pending() const {
+    std::vector<OutsideGrant> due;
+    for (const OutsideGrant& grant : grants) {
+        if (!applied.contains(grant.id)) due.push_back(grant);
+    }
+    return due;
+}
+
+void GrantLedger::storeIds() const {
+    std::vector<std::string> ids;
+    for (const std::string& id : applied) {
+        const bool recorded =
+            std::ranges::any_of(grants, [&id](const OutsideGrant& grant) { return grant.id == id; });
+        // While the record cannot be read, any id may be in it still.
+        if (recorded || unreadable) ids.push_back(id);
+    }
+    if (ids.empty() && !store().contains(kIdsKey)) return;
+    store().saveVectorString(kIdsKey, ids);
+}
+
+void GrantLedger::retire() {
+    std::vector<OutsideGrant> kept;
+    for (const OutsideGrant& grant : grants) {
+        if (!applied.contains(grant.id)) kept.push_back(grant);
+    }
+    if (kept.size() == grants.size()) return;
+    // Until the record lets go of them, the saves keep their ids, so that they are not applied again.
+    if (write(kept)) {
+        grants = std::move(kept);
+    } else {
+        logDebug("{} keeps grants that the save holds: {}", path().string(), writeError.message());
+    }
+}

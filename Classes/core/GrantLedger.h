@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+/// Something that the Java side granted: a purchase, a restore or a gift code.
+struct OutsideGrant {
+    enum class Kind { Paid, Restored, Redeemed };
+
+    Kind kind = Kind::Paid;
+    int product = 0;   ///< The product paid for or restored.
+    float price = 0;   ///< What the Java side said a purchase cost.
+    int coins = 0;     ///< What a gift code gives.
+    std::string id{};  ///< Given once, at random, so that no other grant of any run has it.
+};
+
+/// The grants from outside that the save file may not hold yet, kept in a file beside it. A grant is written
+/// there, and synced, before it reaches the game, so that one that arrives while nothing can be saved is not
+/// lost: it reaches the game at the next start, unless the save holds its id already. The save holds the
+/// ids of the grants it has applied that are still in the record, and the record lets go of a grant once a
+/// save that holds its id has been written.
+class GrantLedger {
+public:
+    static GrantLedger& shared();
+    /// Forgets the record as it is in memory; the next `shared` reads the file and the save store again.
+    static void reset();
+
+    GrantLedger();
+
+    /// Gives the grant a new id, and writes it to the record. False, and the grant stays only in memory, if
+    /// it cannot be written.
+    bool record(OutsideGrant& grant);
+    /// Whether a grant could be recorded now: the record can be read, and written.
+    bool canRecord();
+
+    /// The recorded grants that the save store does not hold yet.
+    std::vector<OutsideGrant> pending() const;
+    bool isEmpty() const { return grants.empty(); }
+    /// From now on the save store holds the grant, once it is given the ids by `storeIds`.
+    void markApplied(const std::string& id) { applied.insert(id); }
+
+    /// Puts the ids of the applied grants that are still in the record into the save store.
+    void storeIds() const;
+    /// The save store with the ids of `storeIds` has been written: the grants it holds leave the record.
+    void retire();
+
+    /// Where the record is kept, beside the save file.
+    static std::filesystem::path path();
+    /// Why the last write of the record failed; nothing if it did not.
+    std::error_code lastError() const { return writeError; }
+
+private:
+    /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
+    void read();
+    /// Writes these grants as the record, or removes it if there are none.
+    bool write(const std::vector<OutsideGrant>& kept);
+
+    std::vector<OutsideGrant> grants;
+    std::set<std::string> applied;
+    /// A record that exists but cannot be read is neither written over nor trusted to say which ids the save
+    /// may forget.
+    bool unreadable = false;
+    std::error_code writeError;
+};

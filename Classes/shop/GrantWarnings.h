@@ -1,0 +1,10 @@
+#pragma once
+
+#include <system_error>
+
+// What the player is told, over any screen, when what the Java side grants cannot be kept.
+
+/// Before a purchase or a restore is asked for: none is, as what it grants could not be kept.
+void showCannotKeepPurchases(std::error_code reason);
+/// A grant has arrived that could be neither recorded nor saved: it lasts only until the game closes.
+void showGrantNotKept(std::error_code reason);

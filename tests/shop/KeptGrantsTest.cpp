@@ -1,0 +1,269 @@
+// What the Java side grants while the save file is not written is kept, and reaches the game once.
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/GrantLedger.h"
+#include "shop/Purchases.h"
+#include "shop/store/MainStore.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Mishaps.h"
+#include "widgets/SaveNoticePopUp.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMillionCoins = 7;  ///< The product that pays a million coins.
+constexpr int kMillion = 1'000'000;
+constexpr int kSavedGold = 4700;
+constexpr int kCopiedGold = 3700;
+
+class KeptGrants : public GameTest {
+protected:
+    static std::string savePath() { return ZelUserDefault::getLocalFile("ZUD_Default.bin"); }
+    static std::string copyPath() { return savePath() + ".bac"; }
+    static std::string recordPath() { return savePath() + ".grants"; }
+    fs::path saveFolder() const { return game.options().saveFolder; }
+
+    /// A save of 4,700 coins, beside a copy of 3,700 that an earlier save left.
+    void saveBesideAnOlderCopy() {
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kCopiedGold; });
+        const auto older = readFile(copyPath());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        writeFile(copyPath(), older.value());
+    }
+
+    void startOnTheTitle() {
+        game.restart();
+        game.waitForScreen("BeginScene");
+    }
+
+    static int savedGold() { return saved().findInt("gold").value_or(-1); }
+
+    /// Every file of the save folder, by name, with its bytes.
+    std::map<fs::path, std::string> filesOfTheSave() const {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(saveFolder()))
+            files[entry.path()] = readFile(entry.path()).value();
+        return files;
+    }
+
+    void putBack(const std::map<fs::path, std::string>& files) const {
+        fs::remove_all(saveFolder());
+        for (const auto& [file, bytes] : files) writeFile(file, bytes);
+    }
+
+    /// Starts the game on the files as they are, and kills it after `stops` system calls of its way with the
+    /// recorded grants.
+    Fate killWhileTheStartAppliesTheRecord(int stops) {
+        const auto record = readFile(recordPath());
+        fs::remove(recordPath());
+        startOnTheTitle();
+        if (record) writeFile(recordPath(), *record);
+        GrantLedger::reset();
+        return killAfter(stops, [] { Purchases::applyRecorded(); });
+    }
+
+    /// A start after a kill, at any step of the start too, has the million coins exactly once if they were
+    /// written anywhere, and lets the record go.
+    void expectOnceAtTheNextStart(int gold) {
+        startOnTheTitle();
+        EXPECT_EQ(player().gold, gold);
+        EXPECT_EQ(savedGold(), gold);
+        EXPECT_FALSE(fs::exists(recordPath()));
+    }
+};
+
+TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideTheRestoredCopy) {
+    saveBesideAnOlderCopy();
+    writeFile(savePath(), "damaged by hand");
+    const auto seen = withFaults({{Fault::Call::Open, savePath() + ".notice.tmp", EIO, 1}}, [this] {
+        startOnTheTitle();
+        const std::string heading = noticeHeading();
+        game.pay(kMillionCoins);
+        return fmt::format("{}; {} coins; the save {}", heading, player().gold,
+                           readFile(savePath()) == "damaged by hand" ? "held" : "written");
+    });
+    if (!seen) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*seen, "Save restored; 1003700 coins; the save held");
+
+    startOnTheTitle();
+    EXPECT_EQ(noticeHeading(), "Save restored");
+    EXPECT_EQ(player().gold, kCopiedGold + kMillion);
+    EXPECT_EQ(savedGold(), kCopiedGold + kMillion);
+    EXPECT_FALSE(fs::exists(recordPath()));
+    game.tap(kGotItButton);
+    startOnTheTitle();
+    EXPECT_EQ(player().gold, kCopiedGold + kMillion);
+    EXPECT_THAT(takeErrors(), Each(HasSubstr("is damaged")));
+}
+
+TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanReadIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Driver&)> grant;
+        int coins;
+        const char* pack = nullptr;
+    };
+    const Case cases[] = {
+        {"a purchase", [](Driver& game) { game.pay(kMillionCoins); }, kMillion},
+        {"a restore", [](Driver& game) { game.restore(17); }, 0, "packa"},
+        {"a gift code", [](Driver& game) { game.redeem(5000); }, 5000},
+    };
+    for (const auto& [name, grant, coins, pack] : cases) {
+        SCOPED_TRACE(name);
+        saveBesideAnOlderCopy();
+        {
+            const UnreadableFile unreadable(savePath());
+            startOnTheTitle();
+            ASSERT_EQ(noticeHeading(), "Cannot read save");
+            game.tap(kGotItButton);
+            grant(game);
+            EXPECT_EQ(player().gold, kCopiedGold + coins);
+            EXPECT_FALSE(seesText("Not kept"));
+        }
+        EXPECT_EQ(savedGold(), kSavedGold);
+        for (int start = 0; start < 2; ++start) {
+            startOnTheTitle();
+            EXPECT_EQ(noticeHeading(), "");
+            EXPECT_EQ(player().gold, kSavedGold + coins);
+            EXPECT_EQ(savedGold(), kSavedGold + coins);
+            if (pack) {
+                EXPECT_EQ(saved().findInt(pack), 1);
+            }
+            EXPECT_FALSE(fs::exists(recordPath()));
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+    }
+}
+
+TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasWritten) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    const auto before = filesOfTheSave();
+    std::set<std::pair<bool, bool>> startsTried;
+    for (int stops = 0;; ++stops) {
+        putBack(before);
+        startOnTheTitle();
+        const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
+        if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+        SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
+        const bool recorded = fs::exists(recordPath());
+        const bool saved = savedGold() != kSavedGold;
+        const int gold = recorded || saved ? kSavedGold + kMillion : kSavedGold;
+        // Each way that a purchase can be left is also killed at every step of the next start.
+        if (recorded && startsTried.insert({recorded, saved}).second) {
+            const auto left = filesOfTheSave();
+            for (int startStops = 0;; ++startStops) {
+                SCOPED_TRACE(fmt::format("and at stop {} of the next start", startStops));
+                putBack(left);
+                const Fate start = killWhileTheStartAppliesTheRecord(startStops);
+                expectOnceAtTheNextStart(gold);
+                if (start == Fate::Finished) break;
+                ASSERT_EQ(start, Fate::Killed);
+            }
+            putBack(left);
+        }
+        expectOnceAtTheNextStart(gold);
+        if (fate == Fate::Finished) break;
+        ASSERT_EQ(fate, Fate::Killed);
+    }
+    EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
+}
+
+TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    writeFile(recordPath(), "damaged by hand");
+    for (int start = 0; start < 2; ++start) {
+        startOnTheTitle();
+        EXPECT_EQ(player().gold, kSavedGold);
+    }
+    EXPECT_EQ(readFile(recordPath() + ".damaged"), "damaged by hand");
+    EXPECT_FALSE(fs::exists(recordPath()));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(EndsWith(".grants is damaged; it is kept as ZUD_Default.bin.grants.damaged")));
+
+    {
+        const UnreadableFile unreadable(savePath());
+        startOnTheTitle();
+        game.pay(kMillionCoins);
+    }
+    startOnTheTitle();
+    EXPECT_EQ(player().gold, kSavedGold + kMillion);
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+}
+
+class WithoutAWritableFolder : public KeptGrants {
+protected:
+    /// Permissions do not stop the superuser, so a file takes the folder's place.
+    void blockTheFolder() const {
+        fs::remove_all(saveFolder());
+        writeFile(saveFolder(), "in the way");
+    }
+};
+
+TEST_F(WithoutAWritableFolder, TheShopStartsNoPurchaseAndSaysWhy) {
+    struct Case {
+        const char* name;
+        int tab;
+        std::function<void(Driver&)> start;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"a purchase", StoreTab::Coins, [](Driver& game) { game.tap("button_buy.png", 1); }, "c2d_pay"},
+        {"a restore", StoreTab::Packs,
+         [](Driver& game) {
+             while (!game.tryTap("button_recover.png") && game.frames() < 10'000) {
+                 game.drag({320, 300}, {320, 600}, 1);
+                 game.wait(1);
+             }
+         },
+         "c2d_restore"},
+    };
+    for (const auto& [name, tab, start, call] : cases) {
+        SCOPED_TRACE(name);
+        beginGame();
+        show(MainStore::scene(tab));
+        blockTheFolder();
+        start(game);
+        EXPECT_TRUE(seesText("Cannot buy now"));
+        EXPECT_TRUE(seesText("(Not a directory), so a purchase would not be kept"));
+        EXPECT_EQ(game.host().java.countCalls(call), 0);
+        EXPECT_FALSE(findButton("message_ok"));
+        game.tap(kGotItButton);
+        EXPECT_FALSE(seesText("Cannot buy now"));
+
+        fs::remove(saveFolder());
+        start(game);
+        EXPECT_EQ(game.host().java.countCalls(call), 1);
+        EXPECT_FALSE(fs::exists(recordPath())) << "asking whether it can be written leaves no record";
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("no purchase is started")));
+    }
+}
+
+TEST_F(WithoutAWritableFolder, AGrantThatArrivesAnywayIsToldAsNotKept) {
+    const std::function<void(Driver&)> grants[] = {
+        [](Driver& game) { game.pay(1); },
+        [](Driver& game) { game.restore(17); },
+        [](Driver& game) { game.redeem(5000); },
+    };
+    for (const auto& grant : grants) {
+        game.prepareSave();
+        game.waitForScreen("BeginScene");
+        blockTheFolder();
+        grant(game);
+        EXPECT_TRUE(seesText("Not kept"));
+        EXPECT_TRUE(seesText("(Not a directory), so what you have just been given lasts only until"));
+        game.tap(kGotItButton);
+        EXPECT_EQ(noticeHeading(), "Not saving");
+        game.tap(kGotItButton);
+        fs::remove(saveFolder());
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write " + savePath())));
+    }
+}
+
+}  // namespace
