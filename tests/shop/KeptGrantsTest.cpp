@@ -33,7 +33,7 @@ protected:
     void saveBesideAnOlderCopy() {
         fs::remove_all(saveFolder());
         game.prepareSave([](Player& profile) { profile.gold = kCopiedGold; });
-        const auto older = readFile(copyPath());
+        const auto older = readFileIfReadable(copyPath());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
         writeFile(copyPath(), older.value());
     }
@@ -49,7 +49,7 @@ protected:
     std::map<fs::path, std::string> filesOfTheSave() const {
         std::map<fs::path, std::string> files;
         for (const auto& entry : fs::directory_iterator(saveFolder()))
-            files[entry.path()] = readFile(entry.path()).value();
+            files[entry.path()] = readFileIfReadable(entry.path()).value();
         return files;
     }
 
@@ -61,7 +61,7 @@ protected:
     /// Starts the game on the files as they are, and kills it after `stops` system calls of its way with the
     /// recorded grants.
     Fate killWhileTheStartAppliesTheRecord(int stops) {
-        const auto record = readFile(recordPath());
+        const auto record = readFileIfReadable(recordPath());
         fs::remove(recordPath());
         startOnTheTitle();
         if (record) writeFile(recordPath(), *record);
@@ -87,7 +87,7 @@ TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideT
         const std::string heading = noticeHeading();
         game.pay(kMillionCoins);
         return fmt::format("{}; {} coins; the save {}", heading, player().gold,
-                           readFile(savePath()) == "damaged by hand" ? "held" : "written");
+                           readFileIfReadable(savePath()) == "damaged by hand" ? "held" : "written");
     });
     if (!seen) GTEST_SKIP() << "this system does not let a process be traced";
     EXPECT_EQ(*seen, "Save restored; 1003700 coins; the save held");
@@ -182,7 +182,7 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
         startOnTheTitle();
         EXPECT_EQ(player().gold, kSavedGold);
     }
-    EXPECT_EQ(readFile(recordPath() + ".damaged"), "damaged by hand");
+    EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), "damaged by hand");
     EXPECT_FALSE(fs::exists(recordPath()));
     EXPECT_THAT(takeErrors(),
                 ElementsAre(EndsWith(".grants is damaged; it is kept as ZUD_Default.bin.grants.damaged")));
