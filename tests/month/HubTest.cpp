@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <filesystem>
+
 #include "avatar/PlayerSprite.h"
 #include "avatar/WardrobeLists.h"
 #include "engine/sdl/BitmapFile.h"
@@ -274,23 +276,122 @@ TEST_F(Hub, AScenesMarksAndGrantsReachTheFileTogetherAtItsEnd) {
     }
 }
 
-TEST_F(Hub, ATalkLeftForTheTitleComesAgainWithNothingGranted) {
-    arrive([](Player& profile) { profile.months = 5; });
-    const SceneTrace before = SceneTrace::of(player());
-    game.tap("button_main_talk1.png");
-    game.wait(0.5f);
-    while (Driver::frontEvent() && SceneTrace::of(player()).attributes == before.attributes)
-        game.answerEvent();
-    ASSERT_TRUE(Driver::frontEvent());
-    game.back();
-    game.waitForScreen("BeginScene");
-    EXPECT_EQ(SceneTrace::of(player()), before);
-    EXPECT_EQ(SceneTrace::of(saved()), before);
-    game.tap("button_continue.png");
-    game.waitForScreen("MainLayer");
-    game.tap("button_main_talk1.png");
-    game.wait(0.5f);
-    EXPECT_TRUE(Driver::frontEvent());
+TEST_F(Hub, ASceneLeftForTheTitleComesAgainWithNothingGrantedAndGrantsOnceAtItsEnd) {
+    const struct {
+        const char* name;
+        int month;
+        const char* opener;  ///< What the player taps to open the scene, if the arrival does not.
+        int answer;          ///< The one that grants: the talk's attributes, or the Duck Derby's coins.
+    } cases[] = {{"talk", 5, "button_main_talk1.png", 0}, {"Duck Derby", 8, nullptr, 1}};
+    for (const auto& [name, month, opener, answer] : cases) {
+        SCOPED_TRACE(name);
+        const auto bringOn = [&, opener = opener] {
+            if (opener) game.tap(opener);
+            game.wait(0.5f);
+            return Driver::frontEvent() != nullptr;
+        };
+        arrive([month = month](Player& profile) { profile.months = month; });
+        const SceneTrace before = SceneTrace::of(saved());  // An arrival's scene has begun already.
+        ASSERT_TRUE(bringOn());
+        const auto hasGranted = [&] {
+            const SceneTrace now = SceneTrace::of(player());
+            return now.gold != before.gold || now.attributes != before.attributes;
+        };
+        while (Driver::frontEvent() && !hasGranted()) game.answerEvent(answer);
+        ASSERT_TRUE(Driver::frontEvent());
+        const int coins = player().gold - before.gold;
+        game.back();
+        game.waitForScreen("BeginScene");
+        // The coins outlive a game, so they go back to the scene's start with the rest of it.
+        EXPECT_EQ(SceneTrace::of(player()), before);
+        EXPECT_EQ(SceneTrace::of(saved()), before);
+        game.tap("button_continue.png");
+        game.waitForScreen("MainLayer");
+        ASSERT_TRUE(bringOn()) << "a scene cut short comes again";
+        game.skipEvents(answer);
+        EXPECT_EQ(SceneTrace::of(saved()), SceneTrace::of(player()));
+        EXPECT_EQ(player().gold, before.gold + coins) << "granted once";
+    }
+}
+
+/// What comes from outside and outlives a game: the coins, the pictures shared and the last reward day.
+struct OutsideTrace {
+    int gold = 0;
+    std::vector<std::string> shared;
+    std::int64_t rewardDay = 0;
+
+    static OutsideTrace of(const ZelUserDefault& file) {
+        return {file.findInt("gold").value(), file.findVectorString("weixinArray").value(),
+                file.findInt64("DayRewardTime").value()};
+    }
+    static OutsideTrace of(const Player& profile) {
+        return {profile.gold, profile.weixinArray, profile.DayRewardTime};
+    }
+    bool operator==(const OutsideTrace&) const = default;
+    friend void PrintTo(const OutsideTrace& trace, std::ostream* out) {
+        *out << fmt::format("gold {}, shared {}, reward day {}", trace.gold, trace.shared, trace.rewardDay);
+    }
+};
+
+TEST_F(Hub, WhatComesFromOutsideWhileASceneKeepsItsStartIsSavedAtOnceAndKeptWhateverItsEnd) {
+    constexpr int kDuckDerby = 8;
+    constexpr int kPicture = 701;
+    struct Case {
+        const char* name;
+        Driver::ProfileEdit arrival;
+        /// Opens a scene if the arrival does not, and brings what comes from outside while it keeps its
+        /// start.
+        std::function<void()> comes;
+        std::function<void(OutsideTrace&)> grant;
+    };
+    const Case cases[] = {
+        {"the chatter bubble, popped while the talk comes on stage",
+         {},
+         [this] {
+             game.wait(10);
+             game.tap("button_main_talk1.png");
+             for (const Node* bubble : openBubbles()) game.tap(*bubble);
+         },
+         [](OutsideTrace& trace) { trace.gold += 5; }},
+        {"the first share of a picture", [](Player& profile) { profile.months = kDuckDerby; },
+         [] { manager().bridge->c2d_goShare(kPicture); },  // As the album shares it.
+         [](OutsideTrace& trace) {
+             trace.gold += 300;
+             trace.shared.push_back(std::to_string(kPicture));
+         }},
+        {"the server's day, which sets a reward day far ahead back",
+         [](Player& profile) {
+             profile.months = kDuckDerby;
+             profile.DayRewardTime += 3 * kSecondsPerDay;
+         },
+         [] {},  // The server's first answer comes while the arrival's scene plays.
+         [](OutsideTrace& trace) { trace.rewardDay = manager().serverDayStart; }},
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cut short",
+         [this] {
+             game.waitUntil([] { return Driver::frontEvent() != nullptr; }, "the scene");
+             game.back();
+             game.waitForScreen("BeginScene");
+         }},
+        {"played to its end", [this] { game.skipEvents(); }},
+    };
+    for (const Case& test : cases) {
+        for (const auto& [ending, end] : endings) {
+            SCOPED_TRACE(fmt::format("{}, {}", test.name, ending));
+            std::filesystem::remove_all(game.options().saveFolder);  // The world, which the grants outlive.
+            game.prepareSave(test.arrival);
+            OutsideTrace granted = OutsideTrace::of(saved());
+            game.tap("button_continue.png");
+            game.wait(0.5f);
+            test.comes();
+            test.grant(granted);
+            EXPECT_EQ(OutsideTrace::of(saved()), granted);
+            end();
+            EXPECT_EQ(OutsideTrace::of(player()), granted);
+            EXPECT_EQ(OutsideTrace::of(saved()), granted);
+        }
+    }
 }
 
 TEST_F(Hub, ATutorialCutShortComesAgain) {

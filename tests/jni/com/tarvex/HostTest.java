@@ -49,8 +49,10 @@ public final class HostTest {
         check(!Game.start(arguments[0], arguments[1], 160, 240, 0), "a screen of no density is refused");
         check(!Game.frame(0.1f), "nothing runs after a refused start");
 
-        // A host may also exit without stopping the game.
+        // A host may also exit without stopping the game. Without a density, the screen is taken to have 160.
+        Drags.useSavedGame(arguments[1]);
         check(Game.start(arguments[0], arguments[1], 160, 240), "the game starts again");
         play(2);
+        Drags.checkDistance(160, 160);
     }
 }

@@ -13,4 +13,10 @@ public final class Game {
     public static native boolean frame(float seconds);
 
     public static native void stop();
+
+    public static native void touchBegan(float x, float y);
+
+    public static native void touchMoved(float x, float y);
+
+    public static native void touchEnded(float x, float y);
 }
