@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/GameApp.h"
 #include "core/getTimeFromServer.h"
@@ -9,6 +8,7 @@
 #include "desktop/Options.h"
 #include "desktop/java/DesktopJava.h"
 #include "engine/base/Log.h"
+#include "engine/platform/StartChecks.h"
 #include "engine/sdl/WindowHost.h"
 
 int main(int argc, char** argv) {
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     engine::setVerbose(options.verbose);
 
     const std::string resources = resourceFolder();
-    if (std::error_code ignored; !std::filesystem::is_directory(resources, ignored)) {
-        engine::logError("the game's pictures and sounds are not in {}; ./play makes them", resources);
+    if (const std::string complaint = engine::complaintAboutResources(resources); !complaint.empty()) {
+        engine::logError("the game's pictures and sounds: {}; ./play makes them", complaint);
         return EXIT_FAILURE;
     }
     if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
