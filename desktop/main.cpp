@@ -8,6 +8,7 @@
 #include "desktop/Options.h"
 #include "desktop/java/DesktopJava.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/StartChecks.h"
 #include "engine/sdl/WindowHost.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
+    // Held to the end, past the window's last save: one game at a time on a save folder.
+    const auto lock = engine::FolderLock::take(options.saveFolder);
+    if (!lock) return EXIT_FAILURE;
 
     keepFreedMemory();
     DesktopHttp http;

@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "core/Prelude.h"
 #include "core/getTimeFromServer.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StartChecks.h"
 #include "engine/scene/Input.h"
@@ -41,9 +42,11 @@ jboolean refuse(std::string_view reason) {
 
 /// A game from `start` to `stop`.
 struct RunningGame {
-    RunningGame(JavaVM* machine, const WindowOptions& options)
-        : java(machine), host(WindowHost::open(options, http, java)) {}
+    RunningGame(JavaVM* machine, const WindowOptions& options, FolderLock folderLock)
+        : lock(std::move(folderLock)), java(machine), host(WindowHost::open(options, http, java)) {}
 
+    /// Dropped last, after the window's last save.
+    FolderLock lock;
     LibraryHttp http;
     JniCaller java;
     std::unique_ptr<WindowHost> host;
@@ -99,8 +102,12 @@ JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_
     for (const auto& [argument, complaint] : complaints) {
         if (!complaint.empty()) return refuse(fmt::format("{}: {}", argument, complaint));
     }
+    // Before the game reads anything in the folder; the lock goes with the game at `stop`. Taking it says
+    // already why it cannot be had.
+    auto lock = FolderLock::take(options.writableFolder);
+    if (!lock) return JNI_FALSE;
     reportMissingTimeServer();
-    auto game = std::make_unique<RunningGame>(machine, options);
+    auto game = std::make_unique<RunningGame>(machine, options, std::move(*lock));
     if (!game->host || !game->host->launch(std::make_unique<GameApp>())) return JNI_FALSE;
     running = std::move(game);
     return JNI_TRUE;

@@ -11,6 +11,7 @@
 #include "commands/StartingSaves.h"
 #include "core/Numbers.h"
 #include "driver/Flight.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/StartChecks.h"
 #include "tour/Tour.h"
 
@@ -163,6 +164,9 @@ int main(int argc, char** argv) {
         Arguments given;
         describe(app, given);
         CLI11_PARSE(app, argc, argv);
+        // A test player and a game on one folder would write over each other's saves.
+        const auto lock = FolderLock::take(given.driver.saveFolder);
+        if (!lock) return EXIT_FAILURE;
         return run(app, given);
     } catch (const std::exception& error) {
         logError("{}", error.what());

@@ -10,9 +10,11 @@ import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
 import java.util.function.BooleanSupplier;
+import java.util.stream.Stream;
 
 /**
- * A start that cannot play is refused with one line on standard error that names the argument. The starts are made in a second process, whose standard error this one reads.
+ * A start that cannot play is refused with one line on standard error that names the argument, and a save folder
+ * takes one game at a time. The starts are made in a second process, whose standard error this one reads.
  */
 public final class StartTest {
     /** A start that must fail, made while a game runs on a folder if one is named, and the words of its line. */
@@ -105,6 +107,17 @@ public final class StartTest {
         return lines;
     }
 
+    /** Every file below the folder and its bytes. */
+    private static Map<Path, String> contentOf(Path folder) throws IOException {
+        Map<Path, String> content = new TreeMap<>();
+        try (Stream<Path> files = Files.walk(folder)) {
+            for (Path file : files.filter(Files::isRegularFile).toList()) {
+                content.put(folder.relativize(file), new String(Files.readAllBytes(file)));
+            }
+        }
+        return content;
+    }
+
     public static void main(String[] arguments) throws IOException, InterruptedException {
         String resources = arguments[0];
         Path scratch = Path.of(arguments[1]);
@@ -112,11 +125,28 @@ public final class StartTest {
             refuseAll(resources, scratch);
             return;
         }
+        if (arguments.length > 2 && arguments[2].equals("start")) {
+            check(!Game.start(resources, scratch.toString(), 160, 240), "a folder in use is refused");
+            check(!Game.frame(0.1f), "nothing runs on a folder in use");
+            return;
+        }
+
         Map<String, List<String>> said = linesByMark(inSecondProcess(resources, scratch.toString(), "refuse"));
         for (Refusal refusal : refusals(resources, scratch)) {
             List<String> lines = said.getOrDefault(refusal.name(), List.of());
             check(lines.size() == 1 && lines.get(0).contains("Game.start: " + refusal.said()),
                     refusal.name() + " is told in one line with \"" + refusal.said() + "\", not " + lines);
         }
+
+        // Another process has the folder: the second start says so, and writes nothing there.
+        Path saves = scratch.resolve("saves");
+        check(Game.start(resources, saves.toString(), 160, 240), "the game starts");
+        HostTest.play(1);
+        Map<Path, String> before = contentOf(saves);
+        List<String> lines = inSecondProcess(resources, saves.toString(), "start");
+        check(lines.size() == 1 && lines.get(0).contains("the save folder \"" + saves + "\" is in use"),
+                "a folder in use is told in one line that names it, not " + lines);
+        check(contentOf(saves).equals(before), "the refused start leaves the folder as it was");
+        Game.stop();
     }
 }
