@@ -95,7 +95,7 @@ JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_
                                 .dotsPerInch = dotsPerInch};
     const std::pair<const char*, std::string> complaints[] = {
         {"resourceFolder", complaintAboutResources(options.resourceFolder)},
-        {"saveFolder", options.writableFolder.empty() ? "names no folder" : ""},
+        {"saveFolder", complaintAboutSaveFolder(options.writableFolder)},
         {"width and height", complaintAboutWindowSize(width, height)},
         {"dotsPerInch", complaintAboutDotsPerInch(dotsPerInch)},
     };

@@ -15,6 +15,8 @@ namespace {
 
 using Address = Owned<CURLU, curl_url_cleanup>;
 
+constexpr char kNoName[] = "names no folder";
+
 bool isSide(int side) {
     return side >= kShortestWindowSide && side <= kLongestWindowSide;
 }
@@ -31,7 +33,7 @@ std::string partOf(const Address& address, CURLUPart part) {
 }  // namespace
 
 std::string complaintAboutResources(const fs::path& folder) {
-    if (folder.empty()) return "names no folder";
+    if (folder.empty()) return kNoName;
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (!fs::exists(status)) return fmt::format("{} does not exist", folder);
@@ -40,6 +42,10 @@ std::string complaintAboutResources(const fs::path& folder) {
     if (error) return fmt::format("{} cannot be read: {}", folder, error.message());
     if (empty) return fmt::format("{} is empty", folder);
     return {};
+}
+
+std::string complaintAboutSaveFolder(const std::string& folder) {
+    return folder.empty() ? kNoName : "";
 }
 
 std::string complaintAboutWindowSize(int width, int height) {

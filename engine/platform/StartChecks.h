@@ -17,6 +17,9 @@ inline constexpr int kLongestWindowSide = 8192;
 /// A folder that holds something: named, not missing, not a file, not empty.
 std::string complaintAboutResources(const std::filesystem::path& folder);
 
+/// Any name: a folder that cannot be written is played on, and the game says that it keeps nothing.
+std::string complaintAboutSaveFolder(const std::string& folder);
+
 /// Both sides within what a window can reasonably be.
 std::string complaintAboutWindowSize(int width, int height);
 

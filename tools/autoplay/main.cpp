@@ -48,7 +48,9 @@ std::string complaintAboutDensity(const std::string& text) {
 
 void describe(CLI::App& app, Arguments& given) {
     app.require_subcommand(1);
-    app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")->required();
+    app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")
+        ->required()
+        ->check(complaintAboutSaveFolder);
     app.add_option("--seed", given.driver.seed, "Varies the game's luck and the player's");
     app.add_option("--clock", given.clock, "Unix time at the start");
     app.add_option("--size", given.size, "Window size, WxH")
