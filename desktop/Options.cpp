@@ -6,23 +6,21 @@
 #include <charconv>
 
 #include "desktop/Folders.h"
+#include "engine/platform/StartChecks.h"
 
 namespace {
-
-constexpr int kShortestSide = 64;
-constexpr int kLongestSide = 8192;
 
 std::optional<int> parseSide(std::string_view text) {
     int side = 0;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < kShortestSide || side > kLongestSide)
-        return std::nullopt;
+    if (std::from_chars(text.data(), end, side).ptr != end) return std::nullopt;
     return side;
 }
 
 std::string complaintAboutSize(const std::string& text) {
     if (parseWindowSize(text)) return {};
-    return fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text, kShortestSide, kLongestSide);
+    return fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text, engine::kShortestWindowSide,
+                       engine::kLongestWindowSide);
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ std::optional<engine::Size> parseWindowSize(std::string_view text) {
     if (cross == std::string_view::npos) return std::nullopt;
     const auto width = parseSide(text.substr(0, cross));
     const auto height = parseSide(text.substr(cross + 1));
-    if (!width || !height) return std::nullopt;
+    if (!width || !height || !engine::complaintAboutWindowSize(*width, *height).empty()) return std::nullopt;
     return engine::Size(*width, *height);
 }
 
@@ -50,7 +48,8 @@ Options parseOptions(int argc, const char* const* argv) {
         ->type_name("WxH")
         ->check(complaintAboutSize);
     app.add_option("--time-server", options.timeServer, "Who is asked for the date (default: this computer)")
-        ->type_name("URL");
+        ->type_name("URL")
+        ->check(engine::complaintAboutAddress);
     app.add_flag("--verbose", options.verbose, "Show the debug log");
     try {
         app.parse(argc, argv);

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/GameApp.h"
 #include "core/getTimeFromServer.h"
@@ -10,6 +9,8 @@
 #include "desktop/java/DesktopJava.h"
 #include "desktop/java/SandboxStore.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/StartChecks.h"
 #include "engine/sdl/WindowHost.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +19,14 @@ int main(int argc, char** argv) {
     engine::setVerbose(options.verbose);
 
     const std::string resources = resourceFolder();
-    if (std::error_code ignored; !std::filesystem::is_directory(resources, ignored)) {
-        engine::logError("the game's pictures and sounds are not in {}; ./play makes them", resources);
+    if (const std::string complaint = engine::complaintAboutResources(resources); !complaint.empty()) {
+        engine::logError("the game's pictures and sounds: {}; ./play makes them", complaint);
         return EXIT_FAILURE;
     }
     if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
+    // Held to the end, past the window's last save: one game at a time on a save folder.
+    const auto lock = engine::FolderLock::take(options.saveFolder);
+    if (!lock) return EXIT_FAILURE;
 
     keepFreedMemory();
     DesktopHttp http;

@@ -7,7 +7,9 @@
 #include "app/GameApp.h"
 #include "core/Prelude.h"
 #include "core/getTimeFromServer.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StartChecks.h"
 #include "engine/scene/Input.h"
 #include "engine/sdl/WindowHost.h"
 #include "jni/JniCaller.h"
@@ -32,11 +34,19 @@ void reportMissingTimeServer() {
         "learns the date and the game says that it cannot connect");
 }
 
+/// Says why `start` starts nothing.
+jboolean refuse(std::string_view reason) {
+    logError("Game.start: {}", reason);
+    return JNI_FALSE;
+}
+
 /// A game from `start` to `stop`.
 struct RunningGame {
-    RunningGame(JavaVM* machine, const WindowOptions& options)
-        : java(machine), host(WindowHost::open(options, http, java)) {}
+    RunningGame(JavaVM* machine, const WindowOptions& options, FolderLock folderLock)
+        : lock(std::move(folderLock)), java(machine), host(WindowHost::open(options, http, java)) {}
 
+    /// Dropped last, after the window's last save.
+    FolderLock lock;
     LibraryHttp http;
     JniCaller java;
     std::unique_ptr<WindowHost> host;
@@ -74,20 +84,30 @@ extern "C" {
 JNIEXPORT jboolean JNICALL Java_com_tarvex_Game_start__Ljava_lang_String_2Ljava_lang_String_2IIF(
     JNIEnv* env, jclass, jstring resourceFolder, jstring saveFolder, jint width, jint height,
     jfloat dotsPerInch) {
-    JavaVM* machine = nullptr;
-    if (running || env->GetJavaVM(&machine) != JNI_OK) return JNI_FALSE;
+    if (running) return refuse("a game runs already; stop it first");
     setVerbose(isVerboseAsked());
-    if (!(dotsPerInch > 0)) {
-        logError("Game.start: the screen's dots per inch must be above 0, not {}", dotsPerInch);
-        return JNI_FALSE;
+    JavaVM* machine = nullptr;
+    if (env->GetJavaVM(&machine) != JNI_OK) return refuse("Java gives no virtual machine to call back");
+    const WindowOptions options{.title = "Five Springs",
+                                .resourceFolder = jstring2str(env, resourceFolder),
+                                .writableFolder = jstring2str(env, saveFolder),
+                                .size = Size(width, height),
+                                .dotsPerInch = dotsPerInch};
+    const std::pair<const char*, std::string> complaints[] = {
+        {"resourceFolder", complaintAboutResources(options.resourceFolder)},
+        {"saveFolder", complaintAboutSaveFolder(options.writableFolder)},
+        {"width and height", complaintAboutWindowSize(width, height)},
+        {"dotsPerInch", complaintAboutDotsPerInch(dotsPerInch)},
+    };
+    for (const auto& [argument, complaint] : complaints) {
+        if (!complaint.empty()) return refuse(fmt::format("{}: {}", argument, complaint));
     }
+    // Before the game reads anything in the folder; the lock goes with the game at `stop`. Taking it says
+    // already why it cannot be had.
+    auto lock = FolderLock::take(options.writableFolder);
+    if (!lock) return JNI_FALSE;
     reportMissingTimeServer();
-    auto game = std::make_unique<RunningGame>(
-        machine, WindowOptions{.title = "Five Springs",
-                               .resourceFolder = jstring2str(env, resourceFolder),
-                               .writableFolder = jstring2str(env, saveFolder),
-                               .size = Size(width, height),
-                               .dotsPerInch = dotsPerInch});
+    auto game = std::make_unique<RunningGame>(machine, options, std::move(*lock));
     if (!game->host || !game->host->launch(std::make_unique<GameApp>())) return JNI_FALSE;
     running = std::move(game);
     return JNI_TRUE;

@@ -1,6 +1,7 @@
 // The test player: runs the real game headless on a virtual clock and plays it by touches.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "commands/StartingSaves.h"
 #include "core/Numbers.h"
 #include "driver/Flight.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/StartChecks.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -34,9 +37,20 @@ struct Arguments {
     std::string script;
 };
 
+/// What is wrong with the text of --dpi, read as the option reads it.
+std::string complaintAboutDensity(const std::string& text) {
+    float dotsPerInch = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, dotsPerInch);
+    if (stop != end || error != std::errc()) return fmt::format("\"{}\" is not a number that fits", text);
+    return complaintAboutDotsPerInch(dotsPerInch);
+}
+
 void describe(CLI::App& app, Arguments& given) {
     app.require_subcommand(1);
-    app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")->required();
+    app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")
+        ->required()
+        ->check(complaintAboutSaveFolder);
     app.add_option("--seed", given.driver.seed, "Varies the game's luck and the player's");
     app.add_option("--clock", given.clock, "Unix time at the start");
     app.add_option("--size", given.size, "Window size, WxH")
@@ -45,7 +59,7 @@ void describe(CLI::App& app, Arguments& given) {
         ->check(CLI::Range(64, 4096));
     app.add_option("--dpi", given.driver.dotsPerInch, "The screen's pixels to the inch")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(complaintAboutDensity);
     app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots");
     app.add_flag("--verbose", given.verbose, "Show the game's debug lines");
 
@@ -152,6 +166,9 @@ int main(int argc, char** argv) {
         Arguments given;
         describe(app, given);
         CLI11_PARSE(app, argc, argv);
+        // A test player and a game on one folder would write over each other's saves.
+        const auto lock = FolderLock::take(given.driver.saveFolder);
+        if (!lock) return EXIT_FAILURE;
         return run(app, given);
     } catch (const std::exception& error) {
         logError("{}", error.what());

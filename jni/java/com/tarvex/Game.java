@@ -19,8 +19,12 @@ public final class Game {
 
     /**
      * Opens a window of this size in pixels, on a screen of this many pixels to the inch, and launches the
-     * game. The density sets how far a finger goes before its touch scrolls rather than taps. False if it
-     * cannot, if it already runs, or if the density is not above 0.
+     * game. The density sets how far a finger goes before its touch scrolls rather than taps. The save folder
+     * is made if it is missing, and is the game's alone until {@link #stop}.
+     *
+     * <p>False, with one line on standard error that says why, if a game runs already, if another process has
+     * the save folder, if the resources are missing, empty or a file, if the save folder is null or empty, if a
+     * side is not 64 to 8192 pixels, if the density is not a finite number above 0, or if no window opens.
      */
     public static native boolean start(
             String resourceFolder, String saveFolder, int width, int height, float dotsPerInch);

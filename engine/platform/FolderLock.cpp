@@ -1,0 +1,51 @@
+#include "engine/platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <fmt/std.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const fs::path file = folder / kFileName;
+    // Not inherited by a program that the game starts, which could otherwise hold the folder past its end.
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        logDebug("{} holds no lock ({}); the game plays on it unlocked", folder, std::strerror(errno));
+        return FolderLock(-1);
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
+
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) {
+        logError("the save folder {} is in use by another game; close that one first", folder);
+        return std::nullopt;
+    }
+    logDebug("{} cannot be locked ({}); the game plays on it unlocked", folder, std::strerror(error));
+    return FolderLock(-1);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+}  // namespace engine

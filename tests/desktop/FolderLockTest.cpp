@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/base/LogCapture.h"
+#include "engine/platform/FolderLock.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::set<fs::path> namesIn(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) names.insert(entry.path());
+    return names;
+}
+
+/// A program that the game starts, and that outlives the game's lock.
+class Child {
+public:
+    Child() {
+        const char* const arguments[] = {"sleep", "60", nullptr};
+        EXPECT_EQ(posix_spawnp(&id_, "sleep", nullptr, nullptr, const_cast<char* const*>(arguments), environ),
+                  0);
+    }
+    ~Child() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+
+private:
+    pid_t id_ = 0;
+};
+
+TEST(FolderLockTest, AFolderTakesOneGameAtATimeAndMakesOnlyTheLock) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.path / "new" / "saves";
+    const LogCapture log;
+    std::optional<FolderLock> first = FolderLock::take(folder);
+    ASSERT_TRUE(first);
+    const std::set<fs::path> made = namesIn(scratch.path);
+    EXPECT_THAT(made, ElementsAre(scratch.path / "new", folder, folder / FolderLock::kFileName));
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    EXPECT_FALSE(FolderLock::take(folder));
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr(fmt::format("the save folder \"{}\" is in use", folder.string()))));
+    EXPECT_EQ(namesIn(scratch.path), made);
+
+    // Another folder is free, and this one is again once its game has ended.
+    EXPECT_TRUE(FolderLock::take(scratch.path / "other"));
+    first.reset();
+    EXPECT_TRUE(FolderLock::take(folder));
+    EXPECT_EQ(log.errors.size(), 1);
+}
+
+TEST(FolderLockTest, AProgramThatTheGameStartedDoesNotKeepTheFolder) {
+    const ScratchFolder scratch;
+    std::optional<FolderLock> lock = FolderLock::take(scratch.path);
+    const Child child;
+    lock.reset();
+    EXPECT_TRUE(FolderLock::take(scratch.path));
+}
+
+// Permissions do not stop the superuser, so a file takes the folder's place.
+TEST(FolderLockTest, AFolderThatCanHoldNoLockIsPlayedOnUnlocked) {
+    const ScratchFolder scratch;
+    std::ofstream(scratch.path / "in the way") << "a file";
+    const LogCapture log;
+    EXPECT_TRUE(FolderLock::take(scratch.path / "in the way"));
+    EXPECT_TRUE(FolderLock::take(scratch.path / "in the way" / "below"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
