@@ -17,9 +17,31 @@ struct Break {
     std::string_view rest;
 };
 
-Break firstLine(Fonts& fonts, std::string_view text, bool bold, float limit) {
+/// Whether the word around `at` is a folder's path.
+bool isInPath(std::string_view whole, std::size_t at) {
+    constexpr std::string_view kWordEnds = " \n";
+    const std::size_t before = whole.find_last_of(kWordEnds, at);
+    const std::size_t from = before == whole.npos ? 0 : before + 1;
+    const std::size_t to = whole.find_first_of(kWordEnds, at);
+    return whole.substr(from, to == whole.npos ? whole.npos : to - from).find('/') != whole.npos;
+}
+
+/// How good a place to end a line the end of a character is.
+enum class Chance { None, InPath, Good };
+
+/// Where a line may end after this character, which ends the text up to `rest` within `whole`. In a folder's
+/// path a hyphen is a poorer place than a separator, so that a name in it stays whole where it can.
+Chance chanceAfter(char32_t character, std::string_view whole, std::string_view rest) {
+    if (character == '-')
+        return isInPath(whole, whole.size() - rest.size() - 1) ? Chance::InPath : Chance::Good;
+    return character == ' ' || character == '/' || character >= kFirstIdeograph ? Chance::Good : Chance::None;
+}
+
+/// The first line of `text`, which ends `whole`.
+Break firstLine(Fonts& fonts, std::string_view whole, std::string_view text, bool bold, float limit) {
     Break inked;  // Up to the last character that is not a space.
     Break lastChance;
+    Break poorChance;
     float pen = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const char32_t character = takeCharacter(rest);
@@ -28,12 +50,13 @@ Break firstLine(Fonts& fonts, std::string_view text, bool bold, float limit) {
         if (character == ' ') {
             inked.rest = rest;
         } else if (limit > 0 && pen > limit && !inked.line.empty()) {
-            return lastChance.line.empty() ? inked : lastChance;
+            return !lastChance.line.empty() ? lastChance : !poorChance.line.empty() ? poorChance : inked;
         } else {
             inked = {text.substr(0, text.size() - rest.size()), pen, rest};
         }
-        if (character == ' ' || character == '-' || character == '/' || character >= kFirstIdeograph)
-            lastChance = inked;
+        const Chance chance = chanceAfter(character, whole, rest);
+        if (chance == Chance::Good) lastChance = inked;
+        if (chance == Chance::InPath) poorChance = inked;
     }
     return inked;
 }
@@ -43,8 +66,9 @@ Break firstLine(Fonts& fonts, std::string_view text, bool bold, float limit) {
 std::vector<Ref<TextLine>> breakLines(Fonts& fonts, std::string_view text, float fontSize, bool bold,
                                       float width) {
     std::vector<Ref<TextLine>> lines;
+    const std::string_view whole = text;
     while (!text.empty() && fontSize > 0) {
-        const Break found = firstLine(fonts, text, bold, width / fontSize);
+        const Break found = firstLine(fonts, whole, text, bold, width / fontSize);
         TextLine& line = *lines.emplace_back(make<TextLine>());
         line.text = found.line;
         line.fontSize = fontSize;

@@ -125,7 +125,8 @@ TEST_F(WidgetTest, LabelsWrapWithinTheirBoxAndShrinkToItsHeight) {
     EXPECT_LE(crowded->textSize().height, 48);
 }
 
-// A long folder's path is cut between its folders, not within a name, unless a name is wider than a line.
+// A long folder's path is cut between its folders, not within a name or at its hyphens, unless a name is
+// wider than a line. Other words still break after a hyphen.
 TEST_F(WidgetTest, ALineBreaksAfterASlashAsAfterASpace) {
     const std::tuple<std::string_view, float, std::vector<std::string>> cases[] = {
         {"kept in /home/someone/.local/share/five-springs as",
@@ -133,6 +134,9 @@ TEST_F(WidgetTest, ALineBreaksAfterASlashAsAfterASpace) {
          {"kept in /home/", "someone/.local/share/", "five-springs as"}},
         {"/root/.local/share", 90, {"/root/", ".local/", "share"}},
         {"a/b c", 40, {"a/b", "c"}},
+        {"in /tmp/a-long-name/five-springs-saves as", 200, {"in /tmp/a-long-name/", "five-springs-saves as"}},
+        {"/a/five-springs-saves", 150, {"/a/", "five-springs-", "saves"}},
+        {"well-known five-springs", 160, {"well-known five-", "springs"}},
         {"averyveryverylongname/", 90, {"averyvery", "verylongn", "ame/"}},
     };
     for (const auto& [text, width, expected] : cases) {
