@@ -132,7 +132,7 @@ fs::path GrantLedger::path() {
 }
 
 void GrantLedger::read() {
-    const engine::FileContent content = engine::readWholeFile(path());
+    const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
     if (!content.bytes) {
         unreadable = true;

@@ -5,6 +5,7 @@
 #include "core/Resources.h"
 #include "core/Screens.h"
 #include "month/Hints.h"
+#include "shop/Purchases.h"
 #include "widgets/Backdrop.h"
 #include "widgets/Buttons.h"
 #include "widgets/Labels.h"
@@ -109,7 +110,8 @@ void StateLayer::unLockConditon(int tag) {
 void StateLayer::functionEgg() {
     if (++eggTaps < kTapsForGiftCode) return;
     eggTaps = 0;
-    gameManager->bridge->c2d_redeem();
+    // A gift code is kept as a purchase is, so it is asked for only where one could be.
+    if (Purchases::mayStart()) gameManager->bridge->c2d_redeem();
 }
 
 void StateLayer::functionBackMainLayer() {

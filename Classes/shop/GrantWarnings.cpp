@@ -19,9 +19,8 @@ void warn(const std::string& heading, const std::string& text) {
 
 void showCannotKeepPurchases(std::error_code reason) {
     warn("Cannot buy now",
-         fmt::format("The game cannot write to its save folder ({}), so a purchase would not "
-                     "be kept. Nothing has been bought; try again once the folder can be "
-                     "written.",
+         fmt::format("The game cannot keep its record of purchases in its save folder ({}), so a "
+                     "purchase would not be kept. Nothing has been bought; try again later.",
                      reason.message()));
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/GrantLedger.h"
+#include "month/StateLayer.h"
 #include "shop/Purchases.h"
 #include "shop/store/MainStore.h"
 #include "tests/support/GameTest.h"
@@ -209,13 +210,14 @@ protected:
 TEST_F(WithoutAWritableFolder, TheShopStartsNoPurchaseAndSaysWhy) {
     struct Case {
         const char* name;
-        int tab;
+        std::function<engine::Ref<engine::Scene>()> screen;
         std::function<void(Driver&)> start;
         const char* call;
     };
     const Case cases[] = {
-        {"a purchase", StoreTab::Coins, [](Driver& game) { game.tap("button_buy.png", 1); }, "c2d_pay"},
-        {"a restore", StoreTab::Packs,
+        {"a purchase", [] { return MainStore::scene(StoreTab::Coins); },
+         [](Driver& game) { game.tap("button_buy.png", 1); }, "c2d_pay"},
+        {"a restore", [] { return MainStore::scene(StoreTab::Packs); },
          [](Driver& game) {
              while (!game.tryTap("button_recover.png") && game.frames() < 10'000) {
                  game.drag({320, 300}, {320, 600}, 1);
@@ -223,11 +225,17 @@ TEST_F(WithoutAWritableFolder, TheShopStartsNoPurchaseAndSaysWhy) {
              }
          },
          "c2d_restore"},
+        // The status board, tapped often enough, asks for a gift code.
+        {"a gift code", [] { return StateLayer::scene(); },
+         [](Driver& game) {
+             for (int tap = 0; tap < 15; ++tap) game.tap("bg_statnew.png");
+         },
+         "c2d_redeem"},
     };
-    for (const auto& [name, tab, start, call] : cases) {
+    for (const auto& [name, screen, start, call] : cases) {
         SCOPED_TRACE(name);
         beginGame();
-        show(MainStore::scene(tab));
+        show(screen());
         blockTheFolder();
         start(game);
         EXPECT_TRUE(seesText("Cannot buy now"));
