@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -83,10 +82,19 @@ std::error_code writeFile(const std::string& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
 
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
-    file.close();
-    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return {};
+    // Synced before it takes the old file's place, so that a power cut leaves one or the other whole.
+    errno = 0;
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = file >= 0;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+        const ssize_t put = ::write(file, rest.data(), rest.size());
+        if (put < 0 && errno == EINTR) continue;
+        written = put > 0;
+        if (written) rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    written = written && ::fsync(file) == 0;
+    if (file >= 0 && ::close(file) != 0) written = false;
+    if (written && std::rename(draft.c_str(), path.c_str()) == 0) return {};
 
     error.assign(errno != 0 ? errno : EIO, std::generic_category());
     std::error_code ignored;

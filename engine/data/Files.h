@@ -38,7 +38,8 @@ struct MovedFile {
 /// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
 MovedFile moveAside(const std::string& path);
 
-/// Replaces a file in one step, making its folder if need be. On failure the old file stays.
+/// Replaces a file in one step, synced to the disk, making its folder if need be. On failure the old file
+/// stays.
 std::error_code writeFile(const std::string& path, std::string_view bytes);
 
 /// The game's two folders: the resources, which are only read, and the writable one.
