@@ -3,9 +3,7 @@
 #include <json-c/json.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "core/Cipher.h"
 #include "core/Numbers.h"
@@ -29,9 +27,6 @@ constexpr std::pair<SaveNotice::Kind, std::string_view> kNoteKinds[] = {
 constexpr std::size_t kLongestFileName = 255;
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
-/// A file that cannot be opened or read may be so only for a moment, as a disk or a network can be.
-constexpr int kReadAttempts = 3;
-constexpr auto kReadRetryPause = std::chrono::milliseconds(100);
 
 std::unique_ptr<ZelUserDefault> sharedStore;
 
@@ -242,16 +237,9 @@ ZelUserDefault::Document ZelUserDefault::parse(const std::string& text) {
 }
 
 ZelUserDefault::Found ZelUserDefault::look(const fs::path& path, Form form) {
-    for (int attempt = 1;; ++attempt) {
-        engine::FileContent content = engine::readWholeFile(path);
-        if (content.bytes || content.isMissing() || attempt == kReadAttempts) {
-            Document document =
-                parse(form == Form::Plain ? content.bytes.value_or("") : decipher(content.bytes));
-            return {path, std::move(content), std::move(document)};
-        }
-        logDebug("cannot read {} ({}), trying again", path.string(), content.error.message());
-        std::this_thread::sleep_for(kReadRetryPause);
-    }
+    engine::FileContent content = engine::readWholeFileRetrying(path);
+    Document document = parse(form == Form::Plain ? content.bytes.value_or("") : decipher(content.bytes));
+    return {path, std::move(content), std::move(document)};
 }
 
 ZelUserDefault::Document ZelUserDefault::freshDocument() {
