@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -56,6 +57,13 @@ json_object* member(json_object* entry, const char* key) {
     return json_object_object_get(entry, key);
 }
 
+/// Whether a grant is one that could have arrived: a gift code gives some coins, and a price is a number not
+/// below 0, as `Purchases` takes them.
+bool couldHaveArrived(const OutsideGrant& grant) {
+    if (grant.kind == OutsideGrant::Kind::Redeemed) return grant.coins > 0;
+    return std::isfinite(grant.price) && grant.price >= 0;
+}
+
 /// The grant an entry of the record describes; nothing if it is not one.
 std::optional<OutsideGrant> grantIn(json_object* entry) {
     if (!json_object_is_type(entry, json_type_object)) return std::nullopt;
@@ -66,11 +74,12 @@ std::optional<OutsideGrant> grantIn(json_object* entry) {
     const std::string_view kindName = json_object_get_string(kind);
     for (const auto& [known, name] : kKindNames) {
         if (kindName != name) continue;
-        return OutsideGrant{.kind = known,
-                            .product = json_object_get_int(member(entry, "product")),
-                            .price = static_cast<float>(json_object_get_double(member(entry, "price"))),
-                            .coins = json_object_get_int(member(entry, "coins")),
-                            .id = json_object_get_string(id)};
+        OutsideGrant grant{.kind = known,
+                           .product = json_object_get_int(member(entry, "product")),
+                           .price = static_cast<float>(json_object_get_double(member(entry, "price"))),
+                           .coins = json_object_get_int(member(entry, "coins")),
+                           .id = json_object_get_string(id)};
+        return couldHaveArrived(grant) ? std::optional(std::move(grant)) : std::nullopt;
     }
     return std::nullopt;
 }

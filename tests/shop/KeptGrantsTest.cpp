@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/Cipher.h"
 #include "core/GrantLedger.h"
 #include "month/StateLayer.h"
 #include "shop/Purchases.h"
@@ -196,6 +197,25 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
     startOnTheTitle();
     EXPECT_EQ(player().gold, kSavedGold + kMillion);
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+}
+
+// A record changed by hand grants only what could have arrived; the rest is logged and left out.
+TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    const std::string entries = R"({"grants":[)"
+                                R"({"id":"a","kind":"redeemed","coins":5000},)"
+                                R"({"id":"b","kind":"redeemed","coins":-100000},)"
+                                R"({"id":"c","kind":"paid","product":7,"price":-1},)"
+                                R"({"id":"d","kind":"stolen","coins":5000},)"
+                                R"({"kind":"redeemed","coins":5000},)"
+                                R"("five thousand"]})";
+    writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
+    startOnTheTitle();
+    EXPECT_EQ(player().gold, kSavedGold + 5000);
+    EXPECT_EQ(savedGold(), kSavedGold + 5000);
+    EXPECT_FALSE(fs::exists(recordPath()));
+    const auto leftOut = [](int entry) { return StartsWith(fmt::format("entry {} of ", entry)); };
+    EXPECT_THAT(takeErrors(), ElementsAre(leftOut(1), leftOut(2), leftOut(3), leftOut(4), leftOut(5)));
 }
 
 class WithoutAWritableFolder : public KeptGrants {
