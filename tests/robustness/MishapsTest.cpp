@@ -68,8 +68,7 @@ TEST_F(Mishaps, AKillAtAnyMomentOfARestoreLeavesThePlayedGameOrTheNoticeOfItsLos
             ASSERT_EQ(fate, Fate::Killed);
             SCOPED_TRACE(fmt::format("killed at stop {}", stops));
 
-            game.restart();
-            game.waitForScreen("BeginScene");
+            restartOnTheTitle();
             EXPECT_THAT(filesNamed(".damaged"), ElementsAre(damaged[savePath()]));
             if (copyDamaged) {
                 EXPECT_EQ(noticeHeading(), "Save lost");

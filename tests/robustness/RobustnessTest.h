@@ -11,7 +11,5 @@ protected:
     /// Seeds the dice and sets the clock for each case, and prints its number in case it crashes.
     void forEachCase(int usualCount, const std::function<void()>& runCase);
 
-    std::filesystem::path savePath() const { return ZelUserDefault::getLocalFile("ZUD_Default.bin"); }
-
     Monkey monkey{game};
 };

@@ -26,10 +26,8 @@ constexpr int kCopiedGold = 3700;
 
 class KeptGrants : public GameTest {
 protected:
-    static std::string savePath() { return ZelUserDefault::getLocalFile("ZUD_Default.bin"); }
-    static std::string copyPath() { return savePath() + ".bac"; }
-    static std::string recordPath() { return savePath() + ".grants"; }
-    fs::path saveFolder() const { return game.options().saveFolder; }
+    std::string copyPath() const { return savePath().string() + ".bac"; }
+    std::string recordPath() const { return savePath().string() + ".grants"; }
 
     /// A save of 4,700 coins, beside a copy of 3,700 that an earlier save left.
     void saveBesideAnOlderCopy() {
@@ -38,11 +36,6 @@ protected:
         const auto older = readFileIfReadable(copyPath());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
         writeFile(copyPath(), older.value());
-    }
-
-    void startOnTheTitle() {
-        game.restart();
-        game.waitForScreen("BeginScene");
     }
 
     static int savedGold() { return saved().findInt("gold").value_or(-1); }
@@ -65,7 +58,7 @@ protected:
     Fate killWhileTheStartAppliesTheRecord(int stops) {
         const auto record = readFileIfReadable(recordPath());
         fs::remove(recordPath());
-        startOnTheTitle();
+        restartOnTheTitle();
         if (record) writeFile(recordPath(), *record);
         GrantLedger::reset();
         return killAfter(stops, [] { Purchases::applyRecorded(); });
@@ -74,7 +67,7 @@ protected:
     /// A start after a kill, at any step of the start too, has the million coins exactly once if they were
     /// written anywhere, and lets the record go.
     void expectOnceAtTheNextStart(int gold) {
-        startOnTheTitle();
+        restartOnTheTitle();
         EXPECT_EQ(player().gold, gold);
         EXPECT_EQ(savedGold(), gold);
         EXPECT_FALSE(fs::exists(recordPath()));
@@ -84,8 +77,8 @@ protected:
 TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideTheRestoredCopy) {
     saveBesideAnOlderCopy();
     writeFile(savePath(), "damaged by hand");
-    const auto seen = withFaults({{Fault::Call::Open, savePath() + ".notice.tmp", EIO, 1}}, [this] {
-        startOnTheTitle();
+    const auto seen = withFaults({{Fault::Call::Open, savePath().string() + ".notice.tmp", EIO, 1}}, [this] {
+        restartOnTheTitle();
         const std::string heading = noticeHeading();
         game.pay(kMillionCoins);
         return fmt::format("{}; {} coins; the save {}", heading, player().gold,
@@ -94,13 +87,13 @@ TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideT
     if (!seen) GTEST_SKIP() << "this system does not let a process be traced";
     EXPECT_EQ(*seen, "Save restored; 1003700 coins; the save held");
 
-    startOnTheTitle();
+    restartOnTheTitle();
     EXPECT_EQ(noticeHeading(), "Save restored");
     EXPECT_EQ(player().gold, kCopiedGold + kMillion);
     EXPECT_EQ(savedGold(), kCopiedGold + kMillion);
     EXPECT_FALSE(fs::exists(recordPath()));
     game.tap(kGotItButton);
-    startOnTheTitle();
+    restartOnTheTitle();
     EXPECT_EQ(player().gold, kCopiedGold + kMillion);
     EXPECT_THAT(takeErrors(), Each(HasSubstr("is damaged")));
 }
@@ -122,7 +115,7 @@ TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanRe
         saveBesideAnOlderCopy();
         {
             const UnreadableFile unreadable(savePath());
-            startOnTheTitle();
+            restartOnTheTitle();
             ASSERT_EQ(noticeHeading(), "Cannot read save");
             game.tap(kGotItButton);
             grant(game);
@@ -131,7 +124,7 @@ TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanRe
         }
         EXPECT_EQ(savedGold(), kSavedGold);
         for (int start = 0; start < 2; ++start) {
-            startOnTheTitle();
+            restartOnTheTitle();
             EXPECT_EQ(noticeHeading(), "");
             EXPECT_EQ(player().gold, kSavedGold + coins);
             EXPECT_EQ(savedGold(), kSavedGold + coins);
@@ -140,7 +133,7 @@ TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanRe
             }
             EXPECT_FALSE(fs::exists(recordPath()));
         }
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
     }
 }
 
@@ -150,7 +143,7 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
     std::set<std::pair<bool, bool>> startsTried;
     for (int stops = 0;; ++stops) {
         putBack(before);
-        startOnTheTitle();
+        restartOnTheTitle();
         const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
         if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
         SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
@@ -181,7 +174,7 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
     writeFile(recordPath(), "damaged by hand");
     for (int start = 0; start < 2; ++start) {
-        startOnTheTitle();
+        restartOnTheTitle();
         EXPECT_EQ(player().gold, kSavedGold);
     }
     EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), "damaged by hand");
@@ -191,12 +184,12 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
 
     {
         const UnreadableFile unreadable(savePath());
-        startOnTheTitle();
+        restartOnTheTitle();
         game.pay(kMillionCoins);
     }
-    startOnTheTitle();
+    restartOnTheTitle();
     EXPECT_EQ(player().gold, kSavedGold + kMillion);
-    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
 }
 
 // A record changed by hand grants only what could have arrived; the rest is logged and left out.
@@ -210,7 +203,7 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
                                 R"({"kind":"redeemed","coins":5000},)"
                                 R"("five thousand"]})";
     writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
-    startOnTheTitle();
+    restartOnTheTitle();
     EXPECT_EQ(player().gold, kSavedGold + 5000);
     EXPECT_EQ(savedGold(), kSavedGold + 5000);
     EXPECT_FALSE(fs::exists(recordPath()));
@@ -290,7 +283,7 @@ TEST_F(WithoutAWritableFolder, AGrantThatArrivesAnywayIsToldAsNotKept) {
         EXPECT_EQ(noticeHeading(), "Not saving");
         game.tap(kGotItButton);
         fs::remove(saveFolder());
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write " + savePath())));
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot write " + savePath().string())));
     }
 }
 

@@ -115,6 +115,11 @@ std::string GameTest::noticeHeading() {
     return labels.empty() ? "" : labels.front()->text();
 }
 
+void GameTest::restartOnTheTitle() {
+    game.restart();
+    game.waitForScreen("BeginScene");
+}
+
 void GameTest::useWindow(Size window) {
     DriverOptions options = game.options();
     options.frameSize = window;

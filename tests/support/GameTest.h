@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ protected:
     /// Saves and loads a new game as `Driver::prepareSave` makes it, and shows an empty scene.
     void beginGame(const Driver::ProfileEdit& edit = {});
     void show(Ref<Scene> scene) { game.host().show(std::move(scene)); }
+
+    /// Starts the game again on the files as they are, and waits for the title.
+    void restartOnTheTitle();
+    /// The folder of the save file, and the save file itself.
+    std::filesystem::path saveFolder() const { return game.options().saveFolder; }
+    std::filesystem::path savePath() const { return saveFolder() / "ZUD_Default.bin"; }
 
     /// Restarts the game on a window of this size. Call it before `beginGame`.
     void useWindow(Size window);

@@ -13,9 +13,6 @@ namespace {
 
 class SaveNotices : public GameTest {
 protected:
-    fs::path saveFolder() const { return game.options().saveFolder; }
-    fs::path savePath() const { return saveFolder() / "ZUD_Default.bin"; }
-
     /// The heading and the text of the notice in front; empty if none is open.
     static std::vector<std::string> noticeTexts() {
         auto* notice = find<SaveNoticePopUp>();
@@ -78,8 +75,7 @@ TEST_F(SaveNotices, ADamagedOrMissingSaveIsToldOnTheTitleAndTheGameGoesOnFromIts
     for (const Case& test : cases) {
         game.prepareSave([](Player& player) { player.years = 3; });
         test.mishap();
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_THAT(noticeTexts(), ElementsAre("Save restored", AllOf(HasSubstr(saveFolder().string()),
                                                                       HasSubstr(test.told))));
         EXPECT_FALSE(findButton("button_continue.png"));
@@ -95,8 +91,7 @@ TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
     game.prepareSave();
     writeFile(savePath(), "damaged by hand");
     writeFile(savePath().string() + ".bac", "{");
-    game.restart();
-    game.waitForScreen("BeginScene");
+    restartOnTheTitle();
     EXPECT_THAT(
         noticeTexts(),
         ElementsAre("Save lost", HasSubstr("as ZUD_Default.bin.damaged and ZUD_Default.bin.bac.damaged.")));
@@ -113,16 +108,13 @@ TEST_F(SaveNotices, ARestoreOrALossIsToldAtEveryStartUntilThePlayerClosesIt) {
         test.mishap();
         // The window is closed soon after the start, or a while later, without a tap on the notice.
         for (const float seconds : {0.5f, 4.0f}) {
-            game.restart();
-            game.waitForScreen("BeginScene");
+            restartOnTheTitle();
             game.wait(seconds);
             EXPECT_THAT(noticeTexts(), ElementsAre(test.heading, _));
         }
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         gotIt();
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_FALSE(find<SaveNoticePopUp>());
         const bool restored = test.heading == std::string_view("Save restored");
         EXPECT_EQ(findButton("button_continue.png") != nullptr, restored);
@@ -136,8 +128,7 @@ TEST_F(SaveNotices, APurchaseWhileARestoreOrALossIsToldIsSavedAtOnceAndTheNotice
         SCOPED_TRACE(heading);
         game.prepareSave([](Player& player) { player.gold = 1234; });
         mishap();
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         ASSERT_THAT(noticeTexts(), ElementsAre(heading, _));
         const int before = player().gold;
         game.pay(1);
@@ -145,13 +136,11 @@ TEST_F(SaveNotices, APurchaseWhileARestoreOrALossIsToldIsSavedAtOnceAndTheNotice
         EXPECT_GT(bought, before);
         EXPECT_EQ(saved().findInt("gold"), bought) << "a purchase reaches the file at once";
 
-        game.restart();  // The window closed before the notice was.
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();  // The window closed before the notice was.
         EXPECT_THAT(noticeTexts(), ElementsAre(heading, _));
         EXPECT_EQ(player().gold, bought);
         gotIt();
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_FALSE(find<SaveNoticePopUp>());
         EXPECT_EQ(player().gold, bought);
         takeErrors();
@@ -185,8 +174,7 @@ TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemove
         game.prepareSave([](Player& player) { player.years = 3; });
         const auto clean = savedNames();
         writeFile(note, bytes);
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_FALSE(fs::exists(note));
         if (heading) {
             EXPECT_THAT(noticeTexts(),
@@ -197,8 +185,7 @@ TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemove
             EXPECT_FALSE(find<SaveNoticePopUp>());
         }
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(note.string())));
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_FALSE(find<SaveNoticePopUp>());
         EXPECT_EQ(savedNames(), clean);
         game.tap("button_continue.png");
@@ -247,8 +234,7 @@ TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWr
     const auto save = readFileIfReadable(savePath());
     {
         const UnreadableFile unreadable(savePath());
-        game.restart();
-        game.waitForScreen("BeginScene");
+        restartOnTheTitle();
         EXPECT_THAT(noticeTexts(),
                     ElementsAre("Cannot read save",
                                 AllOf(HasSubstr("ZUD_Default.bin in " + saveFolder().string()),
@@ -265,8 +251,7 @@ TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWr
     EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder()), {}), 2);
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
 
-    game.restart();
-    game.waitForScreen("BeginScene");
+    restartOnTheTitle();
     EXPECT_FALSE(find<SaveNoticePopUp>());
     game.tap("button_continue.png");
     game.waitForScreen("MainLayer");
