@@ -4,7 +4,6 @@
 #include "tests/support/GameTest.h"
 
 using testing::AllOf;
-using testing::Contains;
 using testing::Ge;
 using testing::Le;
 using testing::Optional;
