@@ -4,8 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-/// Whether a replaced file has to survive a power cut, or only a crash of the process.
-enum class Durability { Synced, Cached };
+#include "engine/data/Files.h"
+
+using engine::Durability;
 
 /// Gives a file new content in one step: whatever happens meanwhile, it holds either the old or the new.
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view content,

@@ -26,9 +26,21 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-bool isTaken(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+/// A new file's mode before the process's mask takes from it.
+constexpr mode_t kNewFileMode = 0666;
+
+/// Writes all of `bytes` to an open file; false, with `errno` set, if it cannot.
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(file, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
 }
 
 }  // namespace
@@ -69,36 +81,42 @@ std::optional<std::string> readFileIfReadable(const std::string& path) {
     return readWholeFile(path).bytes;
 }
 
+std::string damagedName(const std::string& path, int number) {
+    return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
+}
+
+bool isTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 MovedFile moveAside(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2; isTaken(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    int number = 1;
+    while (isTaken(damagedName(path, number))) ++number;
+    std::string name = damagedName(path, number);
     std::error_code error;
     fs::rename(path, name, error);
     return {std::move(name), error};
 }
 
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+    if (file < 0) return lastError();
+    const bool written = writeAll(file, bytes) && (durability == Durability::Cached || ::fsync(file) == 0);
+    const std::error_code error = written ? std::error_code() : lastError();
+    if (::close(file) != 0 && !error) return lastError();
+    return error;
+}
+
 std::error_code writeFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+    std::error_code ignored;  // Writing the draft reports a folder that is still missing.
+    fs::create_directories(fs::path(path).parent_path(), ignored);
 
     // Synced before it takes the old file's place, so that a power cut leaves one or the other whole.
-    errno = 0;
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = file >= 0;
-    for (std::string_view rest = bytes; written && !rest.empty();) {
-        const ssize_t put = ::write(file, rest.data(), rest.size());
-        if (put < 0 && errno == EINTR) continue;
-        written = put > 0;
-        if (written) rest.remove_prefix(static_cast<std::size_t>(put));
-    }
-    written = written && ::fsync(file) == 0;
-    if (file >= 0 && ::close(file) != 0) written = false;
-    if (written && std::rename(draft.c_str(), path.c_str()) == 0) return {};
-
-    error.assign(errno != 0 ? errno : EIO, std::generic_category());
-    std::error_code ignored;
-    fs::remove(draft, ignored);
+    std::error_code error = writeWholeFile(draft, bytes, Durability::Synced);
+    if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) fs::remove(draft, ignored);
     return error;
 }
 

@@ -38,6 +38,19 @@ struct MovedFile {
 /// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
 MovedFile moveAside(const std::string& path);
 
+/// Whether a written file has to survive a power cut, or only a crash of the process.
+enum class Durability { Synced, Cached };
+
+/// Writes `bytes` as all that the file at `path` holds, making it if need be. It is no step of its own: a
+/// crash meanwhile may leave it cut short, which is why the callers write to a draft and rename it.
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability);
+
+/// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,
+/// "PATH.damaged2" for 2 and so on.
+std::string damagedName(const std::string& path, int number);
+/// Whether anything has this name, even a link that leads nowhere.
+bool isTaken(const std::string& path);
+
 /// Replaces a file in one step, synced to the disk, making its folder if need be. On failure the old file
 /// stays.
 std::error_code writeFile(const std::string& path, std::string_view bytes);
