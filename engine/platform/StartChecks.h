@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Geometry.h"
-
 // What a host is given at its start, checked before anything is opened. Each check returns why the value
 // cannot be played with, worded to follow the argument's name ("--dpi: ..."), or nothing if it can.
 
