@@ -80,8 +80,7 @@ void Input::touchCancelled() {
 
 void Input::follow(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
-    for (const auto direction :
-         {ScrollDirection::Horizontal, ScrollDirection::Vertical, ScrollDirection::Both}) {
+    for (const ScrollDirection direction : kScrollDirections) {
         const float inches = director().inchesOnScreen(lengthAlong(location - touch_.start, direction));
         touch_.draggedAlong[static_cast<int>(direction)] |= inches >= kDragInches;
     }

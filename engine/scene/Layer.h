@@ -13,6 +13,8 @@ inline constexpr float kDragInches = 7.0f / 160;
 
 /// The ways a view scrolls, and so the part of a finger's move that counts toward a drag on it.
 enum class ScrollDirection { Horizontal, Vertical, Both };
+inline constexpr std::array kScrollDirections{ScrollDirection::Horizontal, ScrollDirection::Vertical,
+                                              ScrollDirection::Both};
 
 /// The finger, in the window's points.
 struct Touch {
@@ -25,7 +27,7 @@ struct Touch {
     bool isDragAlong(ScrollDirection direction) const { return draggedAlong[static_cast<int>(direction)]; }
 
     /// Kept by `Input`, one for each `ScrollDirection`.
-    std::array<bool, 3> draggedAlong{};
+    std::array<bool, kScrollDirections.size()> draggedAlong{};
 };
 
 /// A window-sized node that can take touches and the back key. It is placed by its corner and scales about
