@@ -27,21 +27,28 @@ bool isInPath(std::string_view whole, std::size_t at) {
 }
 
 /// How good a place to end a line the end of a character is.
-enum class Chance { None, InPath, Good };
+enum class Chance { None, Poor, Good };
 
 /// Where a line may end after this character, which ends the text up to `rest` within `whole`. In a folder's
 /// path a hyphen is a poorer place than a separator, so that a name in it stays whole where it can.
 Chance chanceAfter(char32_t character, std::string_view whole, std::string_view rest) {
     if (character == '-')
-        return isInPath(whole, whole.size() - rest.size() - 1) ? Chance::InPath : Chance::Good;
+        return isInPath(whole, whole.size() - rest.size() - 1) ? Chance::Poor : Chance::Good;
     return character == ' ' || character == '/' || character >= kFirstIdeograph ? Chance::Good : Chance::None;
+}
+
+/// Where a line that has grown too wide ends: at its last good place to end, else at its last poor one,
+/// else after its last character that is not a space.
+const Break& endOfWideLine(const Break& good, const Break& poor, const Break& inked) {
+    if (!good.line.empty()) return good;
+    return poor.line.empty() ? inked : poor;
 }
 
 /// The first line of `text`, which ends `whole`.
 Break firstLine(Fonts& fonts, std::string_view whole, std::string_view text, bool bold, float limit) {
-    Break inked;  // Up to the last character that is not a space.
-    Break lastChance;
-    Break poorChance;
+    Break inked;     // Up to the last character that is not a space.
+    Break lastGood;  // Up to the last good place to end the line.
+    Break lastPoor;
     float pen = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const char32_t character = takeCharacter(rest);
@@ -50,13 +57,13 @@ Break firstLine(Fonts& fonts, std::string_view whole, std::string_view text, boo
         if (character == ' ') {
             inked.rest = rest;
         } else if (limit > 0 && pen > limit && !inked.line.empty()) {
-            return !lastChance.line.empty() ? lastChance : !poorChance.line.empty() ? poorChance : inked;
+            return endOfWideLine(lastGood, lastPoor, inked);
         } else {
             inked = {text.substr(0, text.size() - rest.size()), pen, rest};
         }
         const Chance chance = chanceAfter(character, whole, rest);
-        if (chance == Chance::Good) lastChance = inked;
-        if (chance == Chance::InPath) poorChance = inked;
+        if (chance == Chance::Good) lastGood = inked;
+        if (chance == Chance::Poor) lastPoor = inked;
     }
     return inked;
 }
