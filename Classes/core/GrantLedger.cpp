@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "core/Cipher.h"
@@ -53,6 +54,13 @@ const char* nameOf(OutsideGrant::Kind kind) {
     return "";
 }
 
+std::optional<OutsideGrant::Kind> kindNamed(std::string_view name) {
+    for (const auto& [kind, known] : kKindNames) {
+        if (known == name) return kind;
+    }
+    return std::nullopt;
+}
+
 json_object* member(json_object* entry, const char* key) {
     return json_object_object_get(entry, key);
 }
@@ -71,17 +79,14 @@ std::optional<OutsideGrant> grantIn(json_object* entry) {
     json_object* kind = member(entry, "kind");
     if (!json_object_is_type(id, json_type_string) || !json_object_is_type(kind, json_type_string))
         return std::nullopt;
-    const std::string_view kindName = json_object_get_string(kind);
-    for (const auto& [known, name] : kKindNames) {
-        if (kindName != name) continue;
-        OutsideGrant grant{.kind = known,
-                           .product = json_object_get_int(member(entry, "product")),
-                           .price = static_cast<float>(json_object_get_double(member(entry, "price"))),
-                           .coins = json_object_get_int(member(entry, "coins")),
-                           .id = json_object_get_string(id)};
-        return couldHaveArrived(grant) ? std::optional(std::move(grant)) : std::nullopt;
-    }
-    return std::nullopt;
+    const std::optional<OutsideGrant::Kind> known = kindNamed(json_object_get_string(kind));
+    if (!known) return std::nullopt;
+    OutsideGrant grant{.kind = *known,
+                       .product = json_object_get_int(member(entry, "product")),
+                       .price = static_cast<float>(json_object_get_double(member(entry, "price"))),
+                       .coins = json_object_get_int(member(entry, "coins")),
+                       .id = json_object_get_string(id)};
+    return couldHaveArrived(grant) ? std::optional(std::move(grant)) : std::nullopt;
 }
 
 json_object* entryOf(const OutsideGrant& grant) {
@@ -220,10 +225,7 @@ void GrantLedger::storeIds() const {
 }
 
 void GrantLedger::retire() {
-    std::vector<OutsideGrant> kept;
-    for (const OutsideGrant& grant : grants) {
-        if (!applied.contains(grant.id)) kept.push_back(grant);
-    }
+    std::vector<OutsideGrant> kept = pending();
     if (kept.size() == grants.size()) return;
     // Until the record lets go of them, the saves keep their ids, so that they are not applied again.
     if (write(kept)) {
