@@ -380,7 +380,7 @@ std::string ZelUserDefault::keep(const Found& file) {
 
 KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        const KeptFile kept = keepBeside(unkept.front().path, unkept.front().bytes);
+        KeptFile kept = keepBeside(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
         logDebug("{} is kept as {}", unkept.front().path.string(), kept.name.filename().string());
         unkept.erase(unkept.begin());
