@@ -29,18 +29,24 @@ UserDefaults& record() {
     return director().userDefaults();
 }
 
+/// What the player is told at every start while the record that was there at start is held from writes:
+/// one that cannot be read gives up none of its packs, and a damaged one only those that are whole.
+std::string heldRecordNotice(const std::string& name) {
+    const UserDefaults::Trouble& trouble = *record().trouble();
+    const bool unreadable = trouble.kind == UserDefaults::Trouble::Kind::Unreadable;
+    const std::string whatIsWrong =
+        unreadable ? fmt::format("cannot be read ({})", trouble.reason) : "is damaged";
+    return fmt::format(
+        "The record of the packs bought on this computer, {} in the save folder, {}. "
+        "Until that is mended, Restore purchases cannot find {} in it, "
+        "and no pack bought is added to it.",
+        name, whatIsWrong, unreadable ? "the packs" : "all the packs");
+}
+
 /// What the player is to hear of the record at this start, if anything.
 std::optional<std::string> recordTrouble() {
     const std::string name = std::filesystem::path(record().path()).filename();
-    if (record().isHeld()) {
-        const bool unreadable = record().trouble()->kind == UserDefaults::Trouble::Kind::Unreadable;
-        return fmt::format(
-            "The record of the packs bought on this computer, {} in the save folder, {}. "
-            "Until that is mended, Restore purchases cannot find {}the packs in it, "
-            "and no pack bought is added to it.",
-            name, unreadable ? fmt::format("cannot be read ({})", record().trouble()->reason) : "is damaged",
-            unreadable ? "" : "all ");
-    }
+    if (record().isHeld()) return heldRecordNotice(name);
     if (!record().getBool(kDamageUntold)) return std::nullopt;
     return fmt::format(
         "The record of the packs bought on this computer was damaged. "
