@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ std::string describe(const UserDefaults& settings, const char* key) {
     const bool on = settings.getBool(key, true);
     if (on != settings.getBool(key, false)) return "unset";
     return on ? "on" : "off";
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 /// The settings file in a folder of its own, started on and flushed as a run of the game does.
@@ -168,14 +176,10 @@ TEST_F(SettingsFile, WhatItHeldIsNeverWrittenOverAndADamagedOneIsKeptAside) {
             untraced = true;
             continue;
         }
-        const std::string firstLine = result->substr(0, result->find('\n'));
-        EXPECT_EQ(firstLine, each.gives);
-        std::vector<std::string> errors;
-        for (std::size_t at = firstLine.size(); at < result->size();) {
-            const std::size_t end = std::min(result->find('\n', at + 1), result->size());
-            errors.push_back(result->substr(at + 1, end - at - 1));
-            at = end;
-        }
+        const std::vector<std::string> lines = linesOf(*result);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), each.gives);
+        const std::vector<std::string> errors(lines.begin() + 1, lines.end());
         std::vector<Matcher<std::string>> matchers;
         for (const std::string& pattern : each.errors) matchers.push_back(ContainsRegex(pattern));
         EXPECT_THAT(errors, ElementsAreArray(matchers));

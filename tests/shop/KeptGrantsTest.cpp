@@ -12,7 +12,7 @@
 #include "shop/store/MainStore.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Mishaps.h"
-#include "widgets/SaveNoticePopUp.h"
+#include "widgets/PopUp.h"
 
 using namespace testing;
 namespace fs = std::filesystem;
