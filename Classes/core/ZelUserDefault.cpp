@@ -281,7 +281,7 @@ void ZelUserDefault::continueFromDraft(const std::string& name, const Found& sav
 }
 
 void ZelUserDefault::beginFirstGame(const std::string& name, const Found& save) {
-    logDebug("Category:{} dosen't exist, create file", name);
+    logDebug("{} has never been saved: a first game begins", name);
     documents[name] = freshDocument();
     forgetNote(save.path);  // Whatever it told of has gone too.
     flush(name);
