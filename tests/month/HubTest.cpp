@@ -379,7 +379,7 @@ TEST_F(Hub, WhatComesFromOutsideWhileASceneKeepsItsStartIsSavedAtOnceAndKeptWhat
     for (const Case& test : cases) {
         for (const auto& [ending, end] : endings) {
             SCOPED_TRACE(fmt::format("{}, {}", test.name, ending));
-            std::filesystem::remove_all(game.options().saveFolder);  // The world, which the grants outlive.
+            std::filesystem::remove_all(saveFolder());  // The world, which the grants outlive.
             game.prepareSave(test.arrival);
             OutsideTrace granted = OutsideTrace::of(saved());
             game.tap("button_continue.png");

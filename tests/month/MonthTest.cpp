@@ -212,7 +212,7 @@ TEST_F(Month, APacksFeathersBoughtInItAreKeptByItsEndAndByAWindowClosedInIt) {
     const auto inFile = [] { return toInt(saved().findMapSS("FeathersDict").value()[Feather::Gold]); };
     for (const bool windowClosed : {false, true}) {
         SCOPED_TRACE(windowClosed ? "a window closed in the month" : "the month's end");
-        std::filesystem::remove_all(game.options().saveFolder);
+        std::filesystem::remove_all(saveFolder());
         begin();
         Flight flight(
             game,

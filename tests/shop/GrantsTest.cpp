@@ -81,7 +81,7 @@ TEST_F(Grants, AreSavedAtOnceSoThatClosingTheWindowKeepsThem) {
     };
     for (const Grant& grant : grants) {
         SCOPED_TRACE(grant.name);
-        std::filesystem::remove_all(game.options().saveFolder);
+        std::filesystem::remove_all(saveFolder());
         game.prepareSave(grant.save);
         const auto before = holdings(player());
         grant.earn(game);

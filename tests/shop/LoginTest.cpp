@@ -101,7 +101,7 @@ TEST_F(Login, AnAnswerBehindTheLastRewardPaysNothing) {
     constexpr std::int64_t kNoon = kToday + kSecondsPerDay / 2;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.answers);
-        std::filesystem::remove_all(game.options().saveFolder);  // The world, which holds the rewards, too.
+        std::filesystem::remove_all(saveFolder());  // The world, which holds the rewards, too.
         setClock(kNoon);
         game.prepareSave([](Player& profile) { profile.DayRewardTime = 0; });
         continueToHub();

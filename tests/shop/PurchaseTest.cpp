@@ -42,7 +42,7 @@ class Purchase : public GameTest {
 protected:
     /// Starts a new world in which everything costs 1.5, and listens for what is announced.
     void begin(bool withBonus = false) {
-        std::filesystem::remove_all(game.options().saveFolder);
+        std::filesystem::remove_all(saveFolder());
         beginGame();
         game.host().java.answers = {{"everyDayPopBoxOnOff", withBonus}, {"c2d_get_price", "1.5 crowns"}};
         girlItemsAtFirst = player().clothesArray.size();
