@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMillionCoins = 7;  ///< The product that pays a million coins.
 constexpr int kMillion = 1'000'000;
+constexpr int kPackA = 17;  ///< A pack, which the save marks as "packa".
+constexpr int kGiftCoins = 5000;
 constexpr int kSavedGold = 4700;
 constexpr int kCopiedGold = 3700;
 
@@ -107,8 +109,8 @@ TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanRe
     };
     const Case cases[] = {
         {"a purchase", [](Driver& game) { game.pay(kMillionCoins); }, kMillion},
-        {"a restore", [](Driver& game) { game.restore(17); }, 0, "packa"},
-        {"a gift code", [](Driver& game) { game.redeem(5000); }, 5000},
+        {"a restore", [](Driver& game) { game.restore(kPackA); }, 0, "packa"},
+        {"a gift code", [](Driver& game) { game.redeem(kGiftCoins); }, kGiftCoins},
     };
     for (const auto& [name, grant, coins, pack] : cases) {
         SCOPED_TRACE(name);
@@ -204,8 +206,8 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
                                 R"("five thousand"]})";
     writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
     restartOnTheTitle();
-    EXPECT_EQ(player().gold, kSavedGold + 5000);
-    EXPECT_EQ(savedGold(), kSavedGold + 5000);
+    EXPECT_EQ(player().gold, kSavedGold + kGiftCoins);
+    EXPECT_EQ(savedGold(), kSavedGold + kGiftCoins);
     EXPECT_FALSE(fs::exists(recordPath()));
     const auto leftOut = [](int entry) { return StartsWith(fmt::format("entry {} of ", entry)); };
     EXPECT_THAT(takeErrors(), ElementsAre(leftOut(1), leftOut(2), leftOut(3), leftOut(4), leftOut(5)));
@@ -269,8 +271,8 @@ TEST_F(WithoutAWritableFolder, TheShopStartsNoPurchaseAndSaysWhy) {
 TEST_F(WithoutAWritableFolder, AGrantThatArrivesAnywayIsToldAsNotKept) {
     const std::function<void(Driver&)> grants[] = {
         [](Driver& game) { game.pay(1); },
-        [](Driver& game) { game.restore(17); },
-        [](Driver& game) { game.redeem(5000); },
+        [](Driver& game) { game.restore(kPackA); },
+        [](Driver& game) { game.redeem(kGiftCoins); },
     };
     for (const auto& grant : grants) {
         game.prepareSave();
