@@ -66,13 +66,18 @@ protected:
         return killAfter(stops, [] { Purchases::applyRecorded(); });
     }
 
+    /// The game and its save hold `gold` coins, and the record has let go of the grants that brought them.
+    void expectHeldOnceAndLetGo(int gold) {
+        EXPECT_EQ(player().gold, gold);
+        EXPECT_EQ(savedGold(), gold);
+        EXPECT_FALSE(fs::exists(recordPath()));
+    }
+
     /// A start after a kill, at any step of the start too, has the million coins exactly once if they were
     /// written anywhere, and lets the record go.
     void expectOnceAtTheNextStart(int gold) {
         restartOnTheTitle();
-        EXPECT_EQ(player().gold, gold);
-        EXPECT_EQ(savedGold(), gold);
-        EXPECT_FALSE(fs::exists(recordPath()));
+        expectHeldOnceAndLetGo(gold);
     }
 };
 
@@ -91,9 +96,7 @@ TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideT
 
     restartOnTheTitle();
     EXPECT_EQ(noticeHeading(), "Save restored");
-    EXPECT_EQ(player().gold, kCopiedGold + kMillion);
-    EXPECT_EQ(savedGold(), kCopiedGold + kMillion);
-    EXPECT_FALSE(fs::exists(recordPath()));
+    expectHeldOnceAndLetGo(kCopiedGold + kMillion);
     game.tap(kGotItButton);
     restartOnTheTitle();
     EXPECT_EQ(player().gold, kCopiedGold + kMillion);
@@ -128,12 +131,10 @@ TEST_F(KeptGrants, WhatArrivesWhileASaveCannotBeReadReachesTheNextStartThatCanRe
         for (int start = 0; start < 2; ++start) {
             restartOnTheTitle();
             EXPECT_EQ(noticeHeading(), "");
-            EXPECT_EQ(player().gold, kSavedGold + coins);
-            EXPECT_EQ(savedGold(), kSavedGold + coins);
+            expectHeldOnceAndLetGo(kSavedGold + coins);
             if (pack) {
                 EXPECT_EQ(saved().findInt(pack), 1);
             }
-            EXPECT_FALSE(fs::exists(recordPath()));
         }
         EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
     }
@@ -197,6 +198,7 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
 // A record changed by hand grants only what could have arrived; the rest is logged and left out.
 TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    // Only the first, a gift code of `kGiftCoins`, could have arrived.
     const std::string entries = R"({"grants":[)"
                                 R"({"id":"a","kind":"redeemed","coins":5000},)"
                                 R"({"id":"b","kind":"redeemed","coins":-100000},)"
@@ -206,9 +208,7 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
                                 R"("five thousand"]})";
     writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
     restartOnTheTitle();
-    EXPECT_EQ(player().gold, kSavedGold + kGiftCoins);
-    EXPECT_EQ(savedGold(), kSavedGold + kGiftCoins);
-    EXPECT_FALSE(fs::exists(recordPath()));
+    expectHeldOnceAndLetGo(kSavedGold + kGiftCoins);
     const auto leftOut = [](int entry) { return StartsWith(fmt::format("entry {} of ", entry)); };
     EXPECT_THAT(takeErrors(), ElementsAre(leftOut(1), leftOut(2), leftOut(3), leftOut(4), leftOut(5)));
 }
