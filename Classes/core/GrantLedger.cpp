@@ -24,6 +24,7 @@ constexpr char kRecordSuffix[] = ".grants";
 constexpr char kIdsKey[] = "grantIds";
 constexpr char kGrantsKey[] = "grants";
 
+/// The word that the record writes for a kind of grant.
 struct KindName {
     OutsideGrant::Kind kind;
     const char* name;
@@ -34,6 +35,7 @@ constexpr std::array<KindName, 3> kKindNames{{{OutsideGrant::Kind::Paid, "paid"}
 
 std::unique_ptr<GrantLedger> sharedLedger;
 
+/// Lets go of a JSON node, which its library counts the holders of.
 struct Release {
     void operator()(json_object* node) const { json_object_put(node); }
 };

@@ -26,6 +26,7 @@ constexpr int kGiftCoins = 5000;
 constexpr int kSavedGold = 4700;
 constexpr int kCopiedGold = 3700;
 
+/// The game on a save folder whose files the test damages, holds unreadable or puts back as they were.
 class KeptGrants : public GameTest {
 protected:
     std::string copyPath() const { return savePath().string() + ".bac"; }
@@ -213,6 +214,7 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
     EXPECT_THAT(takeErrors(), ElementsAre(leftOut(1), leftOut(2), leftOut(3), leftOut(4), leftOut(5)));
 }
 
+/// The same, with a save folder that can hold nothing.
 class WithoutAWritableFolder : public KeptGrants {
 protected:
     /// Permissions do not stop the superuser, so a file takes the folder's place.
