@@ -6,7 +6,6 @@
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
-using testing::Optional;
 
 namespace {
 
