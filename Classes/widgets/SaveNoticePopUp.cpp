@@ -4,12 +4,14 @@
 
 namespace {
 
+/// What a notice says: its heading, and the text under it.
 struct Wording {
     std::string heading;
     std::string text;
 };
 
-// A notice whose kept files are not named as a restore or a loss names them is told without their names.
+// A notice whose list of kept files does not fit its restore or loss, as one from a note changed by hand, is
+// told without the names of any files.
 
 Wording restoredWording(const SaveNotice& notice) {
     const std::vector<std::string>& kept = notice.keptAs;
