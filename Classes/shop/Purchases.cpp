@@ -55,6 +55,8 @@ bool grantPaid(const Product& product, float price) {
     return true;
 }
 
+/// Unlocks a restored pack, unless it is owned already and does not renew. False for an owned pack whose
+/// repeats are ignored, which is then neither saved nor told of.
 bool grantRestored(const Product& pack) {
     if (!pack.isOwnedBy(player()) || pack.repeat == Product::Repeat::Renews) {
         unlock(pack);
