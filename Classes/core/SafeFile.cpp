@@ -42,8 +42,10 @@ private:
     int number;
 };
 
+/// Writes the draft at `path` as a new file.
 std::error_code writeFile(const fs::path& path, std::string_view content, Durability durability) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    engine::throwAwayDraft(path);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     const bool written = file.isOpen() && file.write(content) &&
                          (durability == Durability::Cached || file.sync()) && file.close();
     return written ? std::error_code() : lastError();

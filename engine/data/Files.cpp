@@ -26,6 +26,9 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// A draft is opened as a new plain file, never through a link or a pipe that has taken its name.
+constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
 bool isTaken(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
@@ -39,7 +42,8 @@ bool FileContent::isMissing() const {
 }
 
 FileContent readWholeFile(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe in the file's place would wait for a writer for ever; it reads as empty instead.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return {.error = lastError()};
     std::string bytes;
     std::error_code error;
@@ -69,6 +73,10 @@ std::optional<std::string> readFileIfReadable(const std::string& path) {
     return readWholeFile(path).bytes;
 }
 
+void throwAwayDraft(const std::string& draft) {
+    ::unlink(draft.c_str());
+}
+
 MovedFile moveAside(const std::string& path) {
     std::string name = path + ".damaged";
     for (int number = 2; isTaken(name); ++number) name = fmt::format("{}.damaged{}", path, number);
@@ -83,8 +91,9 @@ std::error_code writeFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path(), error);
 
     // Synced before it takes the old file's place, so that a power cut leaves one or the other whole.
+    throwAwayDraft(draft);
     errno = 0;
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = ::open(draft.c_str(), kDraftFlags, 0644);
     bool written = file >= 0;
     for (std::string_view rest = bytes; written && !rest.empty();) {
         const ssize_t put = ::write(file, rest.data(), rest.size());

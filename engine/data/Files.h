@@ -38,6 +38,11 @@ struct MovedFile {
 /// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
 MovedFile moveAside(const std::string& path);
 
+/// Removes whatever has taken the name of a draft before it is written: a link, which would carry the write
+/// to another file, a pipe, which would wait for a reader, or a draft of a write cut short. A folder there
+/// stays, and the write fails.
+void throwAwayDraft(const std::string& draft);
+
 /// Replaces a file in one step, synced to the disk, making its folder if need be. On failure the old file
 /// stays.
 std::error_code writeFile(const std::string& path, std::string_view bytes);

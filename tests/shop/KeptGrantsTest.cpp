@@ -1,5 +1,7 @@
 // What the Java side grants while the save file is not written is kept, and reaches the game once.
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -197,6 +199,36 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
     startOnTheTitle();
     EXPECT_EQ(player().gold, kSavedGold + kMillion);
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath())));
+}
+
+// Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
+// would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
+TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {
+    enum class Put { Pipe, Link };
+    const std::pair<const char*, Put> cases[] = {
+        {"", Put::Pipe},     {".notice", Put::Pipe},  {".grants", Put::Pipe},     {".tmp", Put::Pipe},
+        {".tmp", Put::Link}, {".bac.tmp", Put::Link}, {".grants.tmp", Put::Link},
+    };
+    for (const auto& [suffix, put] : cases) {
+        SCOPED_TRACE(fmt::format("{} as a {}", suffix, put == Put::Pipe ? "pipe" : "link"));
+        const fs::path file = savePath() + suffix;
+        const fs::path elsewhere = saveFolder() / "someone else's";
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        writeFile(elsewhere, "theirs");
+        fs::remove(file);
+        if (put == Put::Pipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(elsewhere.filename(), file);
+        }
+        startOnTheTitle();
+        game.pay(kMillionCoins);
+        startOnTheTitle();
+        EXPECT_EQ(player().gold, kSavedGold + kMillion);
+        EXPECT_EQ(readFileIfReadable(elsewhere), "theirs");
+        EXPECT_THAT(takeErrors(), Each(HasSubstr(file.filename().string())));
+    }
 }
 
 // A record changed by hand grants only what could have arrived; the rest is logged and left out.
