@@ -276,6 +276,10 @@ void ZelUserDefault::continueFromDraft(const std::string& name, const Found& sav
     documents[name] = std::move(draft.document);
     if (save.isDamaged()) keep(save);
     if (copy.isDamaged()) keep(copy);
+    // The draft takes the save's place before the save is written again, which begins by throwing away the
+    // draft: a kill meanwhile would leave only the copy. A damaged save that could not be kept stays.
+    std::error_code ignored;  // The save written below says whether the folder can be written.
+    if (unkept.empty()) fs::rename(draft.path, save.path, ignored);
     flush(name);
     retell(save.path);
 }
