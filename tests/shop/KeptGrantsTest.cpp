@@ -10,6 +10,7 @@
 #include "core/Cipher.h"
 #include "core/GrantLedger.h"
 #include "month/StateLayer.h"
+#include "month/WeekRules.h"
 #include "shop/Purchases.h"
 #include "shop/store/MainStore.h"
 #include "tests/support/GameTest.h"
@@ -177,6 +178,38 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
         ASSERT_EQ(fate, Fate::Killed);
     }
     EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
+}
+
+// In a month the save keeps the month's start, and a purchase reaches it at once: a kill at any step leaves
+// that start, with the purchase once if it was written anywhere, however the next start ends.
+TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthLeavesItsStartWithThePurchaseOnce) {
+    fs::remove_all(saveFolder());
+    game.continueWith([](Player& profile) { profile.gold = kSavedGold; });
+    game.waitForScreen("MainLayer");
+    using namespace Activity;
+    Flight(game, {.plans = {{1, {{Bakery, Bakery, Bakery, Bakery}}}}}).flyUntil([] {
+        return player().weeks == 3;
+    });
+    const auto before = filesOfTheSave();
+    for (int stops = 0;; ++stops) {
+        putBack(before);
+        const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
+        if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+        SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
+        const bool written = fs::exists(recordPath()) || savedGold() != kSavedGold;
+        const int gold = written ? kSavedGold + kMillion : kSavedGold;
+        // The next start runs in a copy of this process, which stays in the month for the next stop.
+        const auto next = withFaults({}, [this] {
+            startOnTheTitle();
+            return fmt::format("gold {}, week {}; on file gold {}, week {}; record {}", player().gold,
+                               player().weeks, savedGold(), saved().findInt("weeks").value_or(-1),
+                               fs::exists(recordPath()) ? "kept" : "gone");
+        });
+        ASSERT_TRUE(next);
+        EXPECT_EQ(*next, fmt::format("gold {0}, week 1; on file gold {0}, week 1; record gone", gold));
+        if (fate == Fate::Finished) break;
+        ASSERT_EQ(fate, Fate::Killed);
+    }
 }
 
 TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
