@@ -9,6 +9,7 @@
 
 #include "core/Cipher.h"
 #include "core/GrantLedger.h"
+#include "event/EventLayer.h"
 #include "month/StateLayer.h"
 #include "month/WeekRules.h"
 #include "shop/Purchases.h"
@@ -180,35 +181,61 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
     EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
 }
 
-// In a month the save keeps the month's start, and a purchase reaches it at once: a kill at any step leaves
-// that start, with the purchase once if it was written anywhere, however the next start ends.
-TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthLeavesItsStartWithThePurchaseOnce) {
-    fs::remove_all(saveFolder());
-    game.continueWith([](Player& profile) { profile.gold = kSavedGold; });
-    game.waitForScreen("MainLayer");
-    using namespace Activity;
-    Flight(game, {.plans = {{1, {{Bakery, Bakery, Bakery, Bakery}}}}}).flyUntil([] {
-        return player().weeks == 3;
-    });
-    const auto before = filesOfTheSave();
-    for (int stops = 0;; ++stops) {
-        putBack(before);
-        const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
-        if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
-        SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
-        const bool written = fs::exists(recordPath()) || savedGold() != kSavedGold;
-        const int gold = written ? kSavedGold + kMillion : kSavedGold;
-        // The next start runs in a copy of this process, which stays in the month for the next stop.
-        const auto next = withFaults({}, [this] {
-            startOnTheTitle();
-            return fmt::format("gold {}, week {}; on file gold {}, week {}; record {}", player().gold,
-                               player().weeks, savedGold(), saved().findInt("weeks").value_or(-1),
-                               fs::exists(recordPath()) ? "kept" : "gone");
+// In a month, or in a scene on the hub, the save keeps the game as it was at its start, and a purchase
+// reaches it at once: a kill at any step leaves that start, with the purchase once if it was written
+// anywhere, however the next start ends.
+TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthOrASceneLeavesItsStartWithThePurchaseOnce) {
+    constexpr int kFeastDay = 511;  ///< The scene of an arrival in the second month.
+    const struct {
+        const char* name;
+        int month;
+        std::function<void()> reach;
+    } cases[] = {
+        {"a month's third week", 1,
+         [this] {
+             using namespace Activity;
+             Flight(game, {.plans = {{1, {{Bakery, Bakery, Bakery, Bakery}}}}}).flyUntil([] {
+                 return player().weeks == 3;
+             });
+         }},
+        {"the feast day's scene", 2,
+         [this] {
+             game.waitUntil([] { return Driver::frontEvent() && Driver::frontEvent()->eventID == kFeastDay; },
+                            "the feast day");
+         }},
+    };
+    for (const auto& [name, month, reach] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(saveFolder());
+        game.continueWith([month](Player& profile) {
+            profile.gold = kSavedGold;
+            profile.months = month;
         });
-        ASSERT_TRUE(next);
-        EXPECT_EQ(*next, fmt::format("gold {0}, week 1; on file gold {0}, week 1; record gone", gold));
-        if (fate == Fate::Finished) break;
-        ASSERT_EQ(fate, Fate::Killed);
+        game.waitForScreen("MainLayer");
+        reach();
+        const auto before = filesOfTheSave();
+        for (int stops = 0;; ++stops) {
+            putBack(before);
+            const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
+            const bool written = fs::exists(recordPath()) || savedGold() != kSavedGold;
+            const int gold = written ? kSavedGold + kMillion : kSavedGold;
+            // The next start runs in a copy of this process, which stays where it was for the next stop.
+            const auto next = withFaults({}, [this] {
+                startOnTheTitle();
+                const ZelUserDefault file = saved();
+                const bool feasted = std::ranges::count(file.findVectorString("eventArray").value(),
+                                                        std::to_string(kFeastDay));
+                return fmt::format("gold {}; on file gold {}, week {}{}; record {}", player().gold,
+                                   savedGold(), file.findInt("weeks").value_or(-1),
+                                   feasted ? ", feasted" : "", fs::exists(recordPath()) ? "kept" : "gone");
+            });
+            ASSERT_TRUE(next);
+            EXPECT_EQ(*next, fmt::format("gold {0}; on file gold {0}, week 1; record gone", gold));
+            if (fate == Fate::Finished) break;
+            ASSERT_EQ(fate, Fate::Killed);
+        }
     }
 }
 
