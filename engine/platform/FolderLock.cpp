@@ -24,7 +24,10 @@ int openLockOf(const fs::path& folder) {
     const fs::path file = folder / FolderLock::kFileName;
     // Not inherited by a program that the game starts, which could otherwise hold the folder past its end.
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (descriptor >= 0 || (errno != EISDIR && errno != ELOOP)) return descriptor;
+    if (descriptor >= 0) return descriptor;
+    // A lock needs no right to write, so one that cannot be written is locked as it is.
+    if (errno == EACCES) return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (errno != EISDIR && errno != ELOOP) return descriptor;
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 

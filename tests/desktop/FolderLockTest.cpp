@@ -9,6 +9,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/platform/FolderLock.h"
+#include "tests/support/Mishaps.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -71,12 +72,16 @@ TEST(FolderLockTest, WhateverHasTakenTheLockFilesNameTheFolderTakesOneGameAtATim
         {"a folder", [](const fs::path& lock) { fs::create_directories(lock / "inside"); }},
         {"a link to a missing file", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }},
         {"a link to the save", [](const fs::path& lock) { fs::create_symlink("save", lock); }},
+        {"a file that cannot be written", [](const fs::path& lock) { std::ofstream(lock) << ""; }},
     };
     for (const auto& [name, replace] : cases) {
         const ScratchFolder scratch;
         const fs::path save = scratch.path / "save";
         std::ofstream(save) << "the game";
         replace(scratch.path / FolderLock::kFileName);
+        std::optional<Permissions> readOnly;
+        if (fs::is_regular_file(fs::symlink_status(scratch.path / FolderLock::kFileName)))
+            readOnly.emplace(scratch.path / FolderLock::kFileName, fs::perms::owner_read);
         const std::set<fs::path> before = namesIn(scratch.path);
         const LogCapture log;
         std::optional<FolderLock> first = FolderLock::take(scratch.path);
