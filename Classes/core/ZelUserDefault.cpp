@@ -2,6 +2,7 @@
 
 #include <json-c/json.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,8 +24,10 @@ constexpr std::pair<SaveNotice::Kind, std::string_view> kNoteKinds[] = {
     {SaveNotice::Kind::RestoredFromCopy, "restored"},
     {SaveNotice::Kind::StartedAfresh, "lost"},
 };
-/// The longest name that a file may have in most file systems, in bytes.
-constexpr std::size_t kLongestFileName = 255;
+/// What keeping a damaged file adds to its name, before a number from the second on.
+constexpr char kKeptSuffix[] = ".damaged";
+/// The most digits of that number: far more damaged files than a folder will ever hold.
+constexpr std::size_t kLongestKeptNumber = 9;
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
 
@@ -141,19 +144,31 @@ std::optional<SaveNotice::Kind> noteKindOf(json_object* node) {
     return std::nullopt;
 }
 
-/// The name of a file in the save's folder, with no folder part.
-bool isPlainFileName(json_object* node) {
-    if (!isText(node)) return false;
-    const std::string_view name(json_object_get_string(node), json_object_get_string_len(node));
-    constexpr std::string_view kNotInAName("/\0", 2);
-    return !name.empty() && name.size() <= kLongestFileName && name != "." && name != ".." &&
-           name.find_first_of(kNotInAName) == name.npos;
+bool isDigit(char letter) {
+    return letter >= '0' && letter <= '9';
 }
 
-bool isListOfFileNames(json_object* node) {
+/// A name that keeping the save or its copy gives: "NAME.damaged", "NAME.damaged2" and so on beside it, or
+/// the file's own where it could not be set aside. Any other name, or a long one, is not one that the game
+/// writes, and would not fit in the notice.
+bool isKeptName(json_object* node, const std::string& save) {
+    if (!isText(node)) return false;
+    const std::string_view name(json_object_get_string(node), json_object_get_string_len(node));
+    for (const std::string& file : {save, save + kPlainCopySuffix}) {
+        if (!name.starts_with(file)) continue;
+        std::string_view rest = name.substr(file.size());
+        if (rest.empty()) return true;
+        if (!rest.starts_with(kKeptSuffix)) continue;
+        rest.remove_prefix(std::string_view(kKeptSuffix).size());
+        if (rest.size() <= kLongestKeptNumber && std::ranges::all_of(rest, isDigit)) return true;
+    }
+    return false;
+}
+
+bool isListOfKeptNames(json_object* node, const std::string& save) {
     if (!json_object_is_type(node, json_type_array)) return false;
     for (std::size_t index = 0; index < json_object_array_length(node); ++index) {
-        if (!isPlainFileName(json_object_array_get_idx(node, index))) return false;
+        if (!isKeptName(json_object_array_get_idx(node, index), save)) return false;
     }
     return true;
 }
@@ -165,7 +180,8 @@ struct Noted {
     std::string odd;
 };
 
-Noted readNote(json_object* text, const std::string& folder) {
+Noted readNote(json_object* text, const fs::path& save) {
+    const std::string folder = folderOf(save);
     if (!text) return {.odd = "holds no JSON object"};
     const auto kind = noteKindOf(json_object_object_get(text, "kind"));
     if (!kind) return {.odd = R"(has no "kind" of notice that the game writes)"};
@@ -175,8 +191,8 @@ Noted readNote(json_object* text, const std::string& folder) {
     json_object* saveMissing = json_object_object_get(text, "saveMissing");
     if (!json_object_is_type(saveMissing, json_type_boolean)) {
         noted.odd = R"(does not say true or false as its "saveMissing")";
-    } else if (!isListOfFileNames(keptAs)) {
-        noted.odd = R"(does not hold a list of names of files in its folder as its "keptAs")";
+    } else if (!isListOfKeptNames(keptAs, save.filename().string())) {
+        noted.odd = R"(does not hold a list of names that the game keeps files under as its "keptAs")";
     } else {
         SaveNotice whole = *noted.notice;
         whole.keptAs = readList(keptAs).value_or(std::vector<std::string>());
@@ -276,6 +292,10 @@ void ZelUserDefault::continueFromDraft(const std::string& name, const Found& sav
     documents[name] = std::move(draft.document);
     if (save.isDamaged()) keep(save);
     if (copy.isDamaged()) keep(copy);
+    // The draft takes the save's place before the save is written again, which begins by throwing away the
+    // draft: a kill meanwhile would leave only the copy. A damaged save that could not be kept stays.
+    std::error_code ignored;  // The save written below says whether the folder can be written.
+    if (unkept.empty()) fs::rename(draft.path, save.path, ignored);
     flush(name);
     retell(save.path);
 }
@@ -331,7 +351,7 @@ void ZelUserDefault::retell(const fs::path& save) {
                  found.content.error.message());
         return;
     }
-    const Noted noted = readNote(found.document.get(), folderOf(save));
+    const Noted noted = readNote(found.document.get(), save);
     if (!noted.odd.empty()) {
         logError("{} {}, and is removed", found.path.string(), noted.odd);
         forgetNote(save);

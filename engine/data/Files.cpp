@@ -28,6 +28,8 @@ std::error_code lastError() {
 
 /// A new file's mode before the process's mask takes from it.
 constexpr mode_t kNewFileMode = 0666;
+/// A draft is opened as a new plain file, never through a link or a pipe that has taken its name.
+constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 /// Writes all of `bytes` to an open file; false, with `errno` set, if it cannot.
 bool writeAll(int file, std::string_view bytes) {
@@ -51,7 +53,8 @@ bool FileContent::isMissing() const {
 }
 
 FileContent readWholeFile(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe in the file's place would wait for a writer for ever; it reads as empty instead.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return {.error = lastError()};
     std::string bytes;
     std::error_code error;
@@ -100,7 +103,10 @@ MovedFile moveAside(const std::string& path) {
 }
 
 std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+    // A link there would carry the write to another file, a pipe would wait for a reader, and a draft of a
+    // write cut short is of no use. A folder there stays, and the write fails.
+    ::unlink(path.c_str());
+    const int file = ::open(path.c_str(), kDraftFlags, kNewFileMode);
     if (file < 0) return lastError();
     const bool written = writeAll(file, bytes) && (durability == Durability::Cached || ::fsync(file) == 0);
     const std::error_code error = written ? std::error_code() : lastError();

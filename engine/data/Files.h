@@ -41,8 +41,9 @@ MovedFile moveAside(const std::string& path);
 /// Whether a written file has to survive a power cut, or only a crash of the process.
 enum class Durability { Synced, Cached };
 
-/// Writes `bytes` as all that the file at `path` holds, making it if need be. It is no step of its own: a
-/// crash meanwhile may leave it cut short, which is why the callers write to a draft and rename it.
+/// Writes `bytes` as a new plain file at `path`, a draft, in the place of whatever had that name but a
+/// folder. It is no step of its own: a crash meanwhile may leave it cut short, which is why the callers
+/// rename it over the file it replaces.
 std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability);
 
 /// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,

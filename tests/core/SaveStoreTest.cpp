@@ -384,6 +384,28 @@ TEST_F(SaveStore, AKillAtAnyMomentOfTheFirstSaveAfterTheNoticeIsClosedTellsNoRes
     log.errors.clear();
 }
 
+// A whole draft is the newest save there is: a start that goes on from it may be killed while it writes the
+// save, and the next start still goes on from the draft.
+TEST_F(SaveStore, AKillAtAnyMomentOfAStartThatGoesOnFromADraftKeepsTheDraft) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"a missing save", std::nullopt},
+        {"a damaged save", "damaged"},
+    };
+    for (const auto& [what, save] : cases) {
+        SCOPED_TRACE(what);
+        for (int stops = 0;; ++stops) {
+            leaveFiles(save, kSoundCopy);
+            writeFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+            const Fate fate = killAfter(stops, launch);
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            restart();
+            EXPECT_EQ(store().findInt("gold"), 6000) << "killed at stop " << stops;
+            if (fate == Fate::Finished) break;
+        }
+    }
+    log.errors.clear();
+}
+
 TEST_F(SaveStore, ANoteThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftForTheNextStart) {
     using enum Fault::Call;
     const std::string note = savePath() + ".notice";

@@ -9,6 +9,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/platform/FolderLock.h"
+#include "tests/support/Mishaps.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -62,6 +63,37 @@ TEST(FolderLockTest, AFolderTakesOneGameAtATimeAndMakesOnlyTheLock) {
     first.reset();
     EXPECT_TRUE(FolderLock::take(folder));
     EXPECT_EQ(log.errors.size(), 1);
+}
+
+// A save is written by renaming a new file over the old one, so a lock that a link carried to the save would
+// be on a file that the next game no longer finds.
+TEST(FolderLockTest, WhateverHasTakenTheLockFilesNameTheFolderTakesOneGameAtATime) {
+    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directories(lock / "inside"); }},
+        {"a link to a missing file", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }},
+        {"a link to the save", [](const fs::path& lock) { fs::create_symlink("save", lock); }},
+        {"a file that cannot be written", [](const fs::path& lock) { std::ofstream(lock) << ""; }},
+    };
+    for (const auto& [name, replace] : cases) {
+        const ScratchFolder scratch;
+        const fs::path save = scratch.path / "save";
+        std::ofstream(save) << "the game";
+        replace(scratch.path / FolderLock::kFileName);
+        std::optional<Permissions> readOnly;
+        if (fs::is_regular_file(fs::symlink_status(scratch.path / FolderLock::kFileName)))
+            readOnly.emplace(scratch.path / FolderLock::kFileName, fs::perms::owner_read);
+        const std::set<fs::path> before = namesIn(scratch.path);
+        const LogCapture log;
+        std::optional<FolderLock> first = FolderLock::take(scratch.path);
+        ASSERT_TRUE(first) << name;
+        std::ofstream(scratch.path / "saved") << "the game, saved";
+        fs::rename(scratch.path / "saved", save);
+        EXPECT_FALSE(FolderLock::take(scratch.path)) << name;
+        EXPECT_EQ(log.errors.size(), 1) << name;
+        EXPECT_EQ(namesIn(scratch.path), before) << name;
+        first.reset();
+        EXPECT_TRUE(FolderLock::take(scratch.path)) << name;
+    }
 }
 
 TEST(FolderLockTest, AProgramThatTheGameStartedDoesNotKeepTheFolder) {

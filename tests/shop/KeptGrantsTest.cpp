@@ -1,5 +1,7 @@
 // What the Java side grants while the save file is not written is kept, and reaches the game once.
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -7,7 +9,9 @@
 
 #include "core/Cipher.h"
 #include "core/GrantLedger.h"
+#include "event/EventLayer.h"
 #include "month/StateLayer.h"
+#include "month/WeekRules.h"
 #include "shop/Purchases.h"
 #include "shop/store/MainStore.h"
 #include "tests/support/GameTest.h"
@@ -174,6 +178,64 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
     EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
 }
 
+// In a month, or in a scene on the hub, the save keeps the game as it was at its start, and a purchase
+// reaches it at once: a kill at any step leaves that start, with the purchase once if it was written
+// anywhere, however the next start ends.
+TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthOrASceneLeavesItsStartWithThePurchaseOnce) {
+    constexpr int kFeastDay = 511;  ///< The scene of an arrival in the second month.
+    const struct {
+        const char* name;
+        int month;
+        std::function<void()> reach;
+    } cases[] = {
+        {"a month's third week", 1,
+         [this] {
+             using namespace Activity;
+             Flight(game, {.plans = {{1, {{Bakery, Bakery, Bakery, Bakery}}}}}).flyUntil([] {
+                 return player().weeks == 3;
+             });
+         }},
+        {"the feast day's scene", 2,
+         [this] {
+             game.waitUntil([] { return Driver::frontEvent() && Driver::frontEvent()->eventID == kFeastDay; },
+                            "the feast day");
+         }},
+    };
+    for (const auto& [name, month, reach] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(saveFolder());
+        game.continueWith([month](Player& profile) {
+            profile.gold = kSavedGold;
+            profile.months = month;
+        });
+        game.waitForScreen("MainLayer");
+        reach();
+        const auto before = filesOfTheSave();
+        for (int stops = 0;; ++stops) {
+            putBack(before);
+            const Fate fate = killAfter(stops, [this] { game.pay(kMillionCoins); });
+            if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
+            SCOPED_TRACE(fmt::format("killed at stop {} of the purchase", stops));
+            const bool written = fs::exists(recordPath()) || savedGold() != kSavedGold;
+            const int gold = written ? kSavedGold + kMillion : kSavedGold;
+            // The next start runs in a copy of this process, which stays where it was for the next stop.
+            const auto next = withFaults({}, [this] {
+                restartOnTheTitle();
+                const ZelUserDefault file = saved();
+                const bool feasted = std::ranges::count(file.findVectorString("eventArray").value(),
+                                                        std::to_string(kFeastDay));
+                return fmt::format("gold {}; on file gold {}, week {}{}; record {}", player().gold,
+                                   savedGold(), file.findInt("weeks").value_or(-1),
+                                   feasted ? ", feasted" : "", fs::exists(recordPath()) ? "kept" : "gone");
+            });
+            ASSERT_TRUE(next);
+            EXPECT_EQ(*next, fmt::format("gold {0}; on file gold {0}, week 1; record gone", gold));
+            if (fate == Fate::Finished) break;
+            ASSERT_EQ(fate, Fate::Killed);
+        }
+    }
+}
+
 TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
     writeFile(recordPath(), "damaged by hand");
@@ -194,6 +256,36 @@ TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
     restartOnTheTitle();
     EXPECT_EQ(player().gold, kSavedGold + kMillion);
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
+}
+
+// Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
+// would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
+TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {
+    enum class Put { Pipe, Link };
+    const std::pair<const char*, Put> cases[] = {
+        {"", Put::Pipe},     {".notice", Put::Pipe},  {".grants", Put::Pipe},     {".tmp", Put::Pipe},
+        {".tmp", Put::Link}, {".bac.tmp", Put::Link}, {".grants.tmp", Put::Link},
+    };
+    for (const auto& [suffix, put] : cases) {
+        SCOPED_TRACE(fmt::format("{} as a {}", suffix, put == Put::Pipe ? "pipe" : "link"));
+        const fs::path file = savePath().string() + suffix;
+        const fs::path elsewhere = saveFolder() / "someone else's";
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        writeFile(elsewhere, "theirs");
+        fs::remove(file);
+        if (put == Put::Pipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(elsewhere.filename(), file);
+        }
+        restartOnTheTitle();
+        game.pay(kMillionCoins);
+        restartOnTheTitle();
+        EXPECT_EQ(player().gold, kSavedGold + kMillion);
+        EXPECT_EQ(readFileIfReadable(elsewhere), "theirs");
+        EXPECT_THAT(takeErrors(), Each(HasSubstr(file.filename().string())));
+    }
 }
 
 // A record changed by hand grants only what could have arrived; the rest is logged and left out.

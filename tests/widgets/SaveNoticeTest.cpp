@@ -162,6 +162,11 @@ TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemove
         {R"({"kind":"lost","keptAs":["."],"saveMissing":true})", "Save lost"},
         {R"({"kind":"lost","keptAs":["a","b"],"saveMissing":true})", "Save lost"},
         {R"({"kind":"lost","keptAs":[")" + longName + R"("],"saveMissing":false})", "Save lost"},
+        {R"({"kind":"lost","keptAs":["nnn.damaged","ZUD_Default.bin.bac.damaged"],"saveMissing":false})",
+         "Save lost"},
+        {R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged)" + std::string(200, '2') +
+             R"("],"saveMissing":false})",
+         "Save lost"},
         {R"({"kind":"mislaid","keptAs":[],"saveMissing":false})", nullptr},
         {R"({"kind":)", nullptr},
         {"", nullptr},
