@@ -6,6 +6,7 @@
 #include "core/Shared.h"
 #include "core/ZelUserDefault.h"
 #include "engine/platform/Audio.h"
+#include "shop/GrantWarnings.h"
 #include "shop/Purchases.h"
 #include "story/logoLayer.h"
 #include "widgets/SaveNoticePopUp.h"
@@ -33,6 +34,7 @@ bool GameApp::onLaunch() {
     director().setDesignSize(designSizeFor(frame));
     ZelUserDefault::shared()->listen(SaveNoticePopUp::show);
     Purchases::applyRecorded();
+    tellOfADamagedRecord();
     director().replaceScene(logoLayer::scene());
     return true;
 }

@@ -158,14 +158,7 @@ void GrantLedger::read() {
         return;
     }
     const Json list = decode(*content.bytes);
-    if (!list) {
-        const KeptFile kept = keepBeside(path(), *content.bytes);
-        logError("{} is damaged; it is kept as {}", path().string(),
-                 kept.error ? path().filename().string() : kept.name.filename().string());
-        // One that cannot be set aside is not written over either.
-        unreadable = kept.error || !write({});
-        return;
-    }
+    if (!list) return setAside(*content.bytes);
     for (std::size_t index = 0; index < json_object_array_length(list.get()); ++index) {
         if (auto grant = grantIn(json_object_array_get_idx(list.get(), index))) {
             grants.push_back(std::move(*grant));
@@ -173,6 +166,23 @@ void GrantLedger::read() {
             logError("entry {} of {} is not a grant, and is left out", index, path().string());
         }
     }
+}
+
+void GrantLedger::setAside(const std::string& bytes) {
+    const KeptFile kept = keepBeside(path(), bytes);
+    logError("{} is damaged; it is kept as {}", path().string(),
+             kept.error ? path().filename().string() : kept.name.filename().string());
+    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
+    // meanwhile nothing is recorded over it.
+    damagedAs = kept.error ? path().filename().string() : kept.name.filename().string();
+    unreadable = true;
+    keptAside = !kept.error;
+}
+
+void GrantLedger::damageSeen() {
+    if (!damagedAs || !keptAside) return;
+    damagedAs.reset();
+    unreadable = !write({});
 }
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {

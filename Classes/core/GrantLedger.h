@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -47,6 +48,13 @@ public:
     /// The save store with the ids of `storeIds` has been written: the grants it holds leave the record.
     void retire();
 
+    /// The name that a record found damaged at this start is kept under beside it, until the player has been
+    /// told; nothing if it was not damaged.
+    const std::optional<std::string>& damagedRecord() const { return damagedAs; }
+    /// The player has been told that the record was damaged: it is let go, and grants are recorded again. One
+    /// that could not be kept under a name of its own stays, and is told again at the next start.
+    void damageSeen();
+
     /// Where the record is kept, beside the save file.
     static std::filesystem::path path();
     /// Why the last write of the record failed; nothing if it did not.
@@ -55,6 +63,8 @@ public:
 private:
     /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
     void read();
+    /// Keeps a damaged record's bytes under a name of its own, and holds it in its place until `damageSeen`.
+    void setAside(const std::string& bytes);
     /// Writes these grants as the record, or removes it if there are none.
     bool write(const std::vector<OutsideGrant>& kept);
 
@@ -63,5 +73,7 @@ private:
     /// A record that exists but cannot be read is neither written over nor trusted to say which ids the save
     /// may forget.
     bool unreadable = false;
+    std::optional<std::string> damagedAs;
+    bool keptAside = false;  ///< The damaged record's bytes are kept under `damagedAs`.
     std::error_code writeError;
 };

@@ -1,5 +1,6 @@
 #include "shop/GrantWarnings.h"
 
+#include "core/GrantLedger.h"
 #include "core/Prelude.h"
 #include "core/Resources.h"
 #include "widgets/PopUp.h"
@@ -7,11 +8,11 @@
 namespace {
 
 /// Over every screen, in the shape of what the game says of its saves.
-void warn(const std::string& heading, const std::string& text) {
+void warn(const std::string& heading, const std::string& text, std::function<void()> onClose = {}) {
     loadSharedSheets();  // A grant may arrive before the title, which loads them.
     auto popUp = make<PopUp>(kTallPanel, Priority::Notice);
     popUp->addNotice(heading, text);
-    popUp->addClosingButton(kGotItButton, popUp->middleButton());
+    popUp->addClosingButton(kGotItButton, popUp->middleButton(), std::move(onClose));
     director().overlay().add(popUp);
 }
 
@@ -28,4 +29,15 @@ void showGrantNotKept(std::error_code reason) {
     warn("Not kept", fmt::format("The game cannot write to its save folder ({}), so what you have just been "
                                  "given lasts only until the game closes.",
                                  reason.message()));
+}
+
+void tellOfADamagedRecord() {
+    GrantLedger& ledger = GrantLedger::shared();
+    const auto& keptAs = ledger.damagedRecord();
+    if (!keptAs) return;
+    warn("Record damaged",
+         fmt::format("The record of your latest purchases is damaged, so any that your save does not "
+                     "hold yet are lost. It is kept in {} as {}. The rest of your save is as it was.",
+                     GrantLedger::path().parent_path().string(), *keptAs),
+         [] { GrantLedger::shared().damageSeen(); });
 }

@@ -8,3 +8,6 @@
 void showCannotKeepPurchases(std::error_code reason);
 /// A grant has arrived that could be neither recorded nor saved: it lasts only until the game closes.
 void showGrantNotKept(std::error_code reason);
+/// At a start that found the record of grants damaged: told until the player closes it, which lets the record
+/// go.
+void tellOfADamagedRecord();

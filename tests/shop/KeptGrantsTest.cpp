@@ -236,17 +236,25 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthOrASceneLeavesItsStartWithTh
     }
 }
 
-TEST_F(KeptGrants, ADamagedRecordIsSetAsideOnceAndGrantsAreKeptAgain) {
+TEST_F(KeptGrants, ADamagedRecordIsToldUntilClosedKeptAsideAndGrantsAreKeptAgain) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
     writeFile(recordPath(), "damaged by hand");
     for (int start = 0; start < 2; ++start) {
         restartOnTheTitle();
         EXPECT_EQ(player().gold, kSavedGold);
+        EXPECT_TRUE(seesText("Record damaged"));
+        EXPECT_TRUE(seesText("as ZUD_Default.bin.grants.damaged"));
+        EXPECT_EQ(readFileIfReadable(recordPath()), "damaged by hand")
+            << "it stays until the notice is closed";
     }
     EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), "damaged by hand");
-    EXPECT_FALSE(fs::exists(recordPath()));
     EXPECT_THAT(takeErrors(),
-                ElementsAre(EndsWith(".grants is damaged; it is kept as ZUD_Default.bin.grants.damaged")));
+                Each(EndsWith(".grants is damaged; it is kept as ZUD_Default.bin.grants.damaged")));
+    game.tap(kGotItButton);
+    EXPECT_FALSE(fs::exists(recordPath()));
+    restartOnTheTitle();
+    EXPECT_FALSE(seesText("Record damaged"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
 
     {
         const UnreadableFile unreadable(savePath());
