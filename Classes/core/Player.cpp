@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char kHasGameKey[] = "playerInfo";
-constexpr char kGoldKey[] = "gold";
 constexpr int kTeenAge = 14;
 constexpr int kMonsterKinds = 10;
 

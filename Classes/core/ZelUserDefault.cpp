@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/Cipher.h"
+#include "core/ContentCheck.h"
 #include "core/Numbers.h"
 #include "core/Prelude.h"
 #include "engine/platform/Clock.h"
@@ -30,6 +31,8 @@ constexpr char kKeptSuffix[] = ".damaged";
 constexpr std::size_t kLongestKeptNumber = 9;
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
+/// How the save is written: compact, and with no escape that JSON does not need.
+constexpr int kSaveForm = JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE;
 
 std::unique_ptr<ZelUserDefault> sharedStore;
 
@@ -248,8 +251,17 @@ ZelUserDefault::Document ZelUserDefault::parse(const std::string& text) {
                                                                               json_tokener_free);
     json_tokener_set_flags(tokener.get(), JSON_TOKENER_STRICT);
     Document document(json_tokener_parse_ex(tokener.get(), text.c_str(), -1));
-    if (!json_object_is_type(document.get(), json_type_object)) document.reset();
+    // Damage may leave text that still parses: only the check tells it from what was written.
+    if (!json_object_is_type(document.get(), json_type_object) ||
+        takeCheck(document.get()) == Checked::Damaged)
+        document.reset();
     return document;
+}
+
+bool ZelUserDefault::Found::holdsAGame() const {
+    return std::ranges::any_of(
+        std::initializer_list<const char*>{kHasGameKey, kGoldKey},
+        [this](const char* key) { return json_object_object_get_ex(document.get(), key, nullptr); });
 }
 
 ZelUserDefault::Found ZelUserDefault::look(const fs::path& path, Form form) {
@@ -279,9 +291,10 @@ void ZelUserDefault::recover(const std::string& name, const Found& save) {
     // is whole was about to take the save's place, and is at least as new as the copy.
     for (const Found* file : std::initializer_list<const Found*>{&save, &draft, &copy}) {
         if (file->isUnreadable())
-            return holdUnreadable(name, *file, std::move(draft.document ? draft.document : copy.document));
+            return holdUnreadable(name, *file,
+                                  std::move(draft.holdsAGame() ? draft.document : copy.document));
     }
-    if (draft.document) return continueFromDraft(name, save, draft, copy);
+    if (draft.holdsAGame()) return continueFromDraft(name, save, draft, copy);
     if (save.content.isMissing() && copy.content.isMissing()) return beginFirstGame(name, save);
     restoreOrLose(name, save, copy);
 }
@@ -308,13 +321,14 @@ void ZelUserDefault::beginFirstGame(const std::string& name, const Found& save) 
 }
 
 void ZelUserDefault::restoreOrLose(const std::string& name, const Found& save, Found& copy) {
-    const bool restored = copy.document != nullptr;
+    // A copy that holds no game would start a new one: that is a loss, and the copy is kept as found.
+    const bool restored = copy.holdsAGame();
     SaveNotice notice{.kind = restored ? SaveNotice::Kind::RestoredFromCopy : SaveNotice::Kind::StartedAfresh,
                       .folder = folderOf(save.path),
                       .saveMissing = save.content.isMissing()};
     // Nothing is written over a damaged file before it is kept.
     if (!notice.saveMissing) notice.keptAs.push_back(keep(save));
-    if (copy.isDamaged()) notice.keptAs.push_back(keep(copy));
+    if (copy.content.bytes && !restored) notice.keptAs.push_back(keep(copy));
     documents[name] = restored ? std::move(copy.document) : freshDocument();
     // Noted beside the save, every start tells it again until the player closes it, so the game goes on
     // saving at once. Where it cannot be noted, nothing takes the place of the files it tells of until it
@@ -428,8 +442,7 @@ bool ZelUserDefault::flush(const std::string& name) {
         logDebug("{} is not written: a notice of it is open, or a file of it cannot be read", name);
         return false;
     }
-    const std::string json = json_object_to_json_string_ext(
-        getCategoryNode(name), JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE);
+    const std::string json = checkedText(getCategoryNode(name), kSaveForm);
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
     const KeptFile stuck = keepUnkept();

@@ -17,6 +17,10 @@ struct json_object;
 /// The stored switch that gates all sound, and its twin that is kept in step with it.
 inline constexpr char kMusicSwitch[] = "ismusic";
 inline constexpr char kEffectSwitch[] = "iseffect";
+/// The keys of which every saved game holds one: only a game stores the first, and only the world that
+/// outlives a game the second.
+inline constexpr char kHasGameKey[] = "playerInfo";
+inline constexpr char kGoldKey[] = "gold";
 
 /// What the player has to be told about the save file.
 struct SaveNotice {
@@ -120,6 +124,8 @@ private:
         Document document;  ///< What its bytes hold; null if they were not read or do not decode.
 
         bool isDamaged() const { return content.bytes && !document; }
+        /// Whether what it holds is a game to go on from, and not only the switches of a first start.
+        bool holdsAGame() const;
         bool isUnreadable() const { return !content.bytes && !content.isMissing(); }
     };
     /// Whether a file holds the save enciphered, or in plain text as its copy does.

@@ -1,7 +1,16 @@
 #include "CoreTest.h"
 
 #include "core/Cipher.h"
+#include "core/ContentCheck.h"
 #include "core/Shared.h"
+
+namespace {
+
+/// How the game ends its save: the check of all that comes before it.
+constexpr std::string_view kCheckMember = R"("check":")";
+constexpr std::size_t kCheckDigits = 16;
+
+}  // namespace
 
 CoreTest::CoreTest() {
     for (int sound = 1; sound <= 42; ++sound) writeResource(fmt::format("music/music_{}.mp3", sound), "-");
@@ -28,8 +37,23 @@ void CoreTest::restart() {
     resetSharedObjects();
 }
 
+std::string CoreTest::withoutCheck(const std::string& json) {
+    const std::size_t member = json.size() - std::min(json.size(), kCheckMember.size() + kCheckDigits + 2);
+    if (member == 0 || json.compare(member, kCheckMember.size(), kCheckMember) != 0)
+        return json + " (without its check)";
+    const bool first = json[member - 1] == '{';
+    const std::string content = json.substr(0, first ? member : member - 1) + "}";
+    const std::string check = json.substr(member + kCheckMember.size(), kCheckDigits);
+    return check == checkOf(content) ? content : json + " (with a wrong check)";
+}
+
 std::string CoreTest::savedJson() const {
-    return rc4_base64_decrypt(saveKey(), readFileIfReadable(savePath()).value_or("?")).value_or("unreadable");
+    return withoutCheck(
+        rc4_base64_decrypt(saveKey(), readFileIfReadable(savePath()).value_or("?")).value_or("unreadable"));
+}
+
+std::string CoreTest::copiedJson() const {
+    return withoutCheck(readFileIfReadable(savePath() + ".bac").value_or("missing"));
 }
 
 void CoreTest::writeSave(std::string_view json) const {

@@ -25,8 +25,12 @@ protected:
     static void restart();
 
     std::string savePath() const { return (folder / "saves/ZUD_Default.bin").string(); }
-    /// The deciphered save file.
+    /// A file of the save as the game writes it, without the check that ends it; it says so if the check is
+    /// missing or does not fit.
+    static std::string withoutCheck(const std::string& json);
+    /// The deciphered save file, and its plain copy, without their checks.
     std::string savedJson() const;
+    std::string copiedJson() const;
     void writeSave(std::string_view json) const;
 
     static GameManager& game() { return *GameManager::shareGameManager(); }

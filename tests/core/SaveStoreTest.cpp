@@ -110,9 +110,9 @@ TEST_F(SaveStore, WritesCompactJsonInTheOrderOfFirstSaves) {
 
     EXPECT_EQ(savedJson(),
               R"({"time":1700000000,"gold":"none","map":{"a":"小/\"","b":"2"},"list":["z",""],"flag":true})");
-    EXPECT_EQ(readFileIfReadable(savePath() + ".bac"), savedJson());
+    EXPECT_EQ(copiedJson(), savedJson());
     EXPECT_THAT(DaxUtils::split(*readFileIfReadable(savePath()), "\n"),
-                ElementsAre(SizeIs(72), SizeIs(Le(72)), ""));
+                ElementsAre(SizeIs(72), SizeIs(72), SizeIs(Le(72)), ""));
 }
 
 TEST_F(SaveStore, OnlyWhatWasFlushedSurvives) {
@@ -174,6 +174,7 @@ TEST_F(SaveStore, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
                                    enciphered("{}junk"),
                                    enciphered({"\0{}", 3}),
                                    enciphered(std::string(9999, '['))};
+    player().saveWorldProfile();  // The copy holds a game to go on from.
     for (const std::string& bytes : damaged) {
         restart();
         writeFile(savePath(), bytes);
@@ -207,7 +208,7 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         EXPECT_EQ(store().findInt("gold"), 5000);
         EXPECT_EQ(savedJson(), json);
         expectNoticeNotedUntilClosed();
-        EXPECT_EQ(readFileIfReadable(savePath() + ".bac"), json);
+        EXPECT_EQ(copiedJson(), json);
         ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
         EXPECT_EQ(heard[0].folder, saveFolder());
         ASSERT_THAT(heard[0].keptAs, ElementsAre(StartsWith("ZUD_Default.bin.damaged")));
@@ -557,8 +558,7 @@ TEST_F(SaveStore, AKillAtAnyMomentOfAFlushLeavesTheOldSaveOrTheNew) {
         ASSERT_EQ(fate, Fate::Killed);
         restart();
         outcomes.insert(store().findString("state").value());
-        EXPECT_THAT(readFileIfReadable(savePath() + ".bac"),
-                    Optional(AnyOf(EndsWith(R"("old"})"), EndsWith(R"("new"})"))));
+        EXPECT_THAT(copiedJson(), AnyOf(EndsWith(R"("old"})"), EndsWith(R"("new"})")));
     }
     EXPECT_THAT(outcomes, ElementsAre("new", "old"));
     EXPECT_THAT(log.errors, IsEmpty());
