@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SafeFile.h"
 #include "engine/data/Files.h"
 
 struct json_object;
@@ -159,7 +159,7 @@ private:
     /// its own while it stays.
     std::string keep(const Found& file);
     /// Keeps the damaged files noted by `keep`; gives the failure of the first that still cannot be kept.
-    KeptFile keepUnkept();
+    engine::KeptFile keepUnkept();
     void tell(SaveNotice notice);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);
