@@ -191,11 +191,18 @@ Noted readNote(json_object* text, const fs::path& save) {
 
 }  // namespace
 
-bool SaveNotice::namesWhatIsKept() const {
+std::optional<SaveNotice::Kept> SaveNotice::whatIsKept() const {
     const std::size_t names = keptAs.size();
-    if (kind == Kind::RestoredFromCopy) return names == (saveMissing ? 0 : 1);
-    if (kind == Kind::StartedAfresh) return names == 1 || (names == 2 && !saveMissing);
-    return names == 0;
+    if (kind == Kind::RestoredFromCopy) {
+        if (names == 0 && saveMissing) return Kept::None;
+        if (names == 1 && !saveMissing) return Kept::Save;
+    } else if (kind == Kind::StartedAfresh) {
+        if (names == 1) return saveMissing ? Kept::Copy : Kept::Save;
+        if (names == 2 && !saveMissing) return Kept::SaveAndCopy;
+    } else if (names == 0) {
+        return Kept::None;
+    }
+    return std::nullopt;
 }
 
 void ZelUserDefault::Release::operator()(json_object* node) const {

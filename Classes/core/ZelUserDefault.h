@@ -40,9 +40,13 @@ struct SaveNotice {
 
     /// Whether every start tells it until the player closes it.
     bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
-    /// Whether `keptAs` names as many files as a restore or a loss like this one keeps: the save, unless it
-    /// is missing, and the copy where a loss found it damaged.
-    bool namesWhatIsKept() const;
+    /// The damaged files that `keptAs` names, in its order.
+    enum class Kept { None, Save, Copy, SaveAndCopy };
+    /// Which files `keptAs` names, where it names as many as a restore or a loss like this one keeps: the
+    /// save, unless it is missing, and the copy where a loss found it damaged. Nothing where it does not,
+    /// as in a note changed by hand, whose notice is then told without the names of any files.
+    std::optional<Kept> whatIsKept() const;
+    bool namesWhatIsKept() const { return whatIsKept().has_value(); }
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
