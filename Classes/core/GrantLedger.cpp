@@ -188,10 +188,17 @@ void GrantLedger::damageSeen() {
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
         fs::remove(path(), writeError);
-    } else {
-        writeError = engine::replaceFile(path(), encode(kept), engine::Durability::Synced).error;
+        return !writeError;
     }
-    return !writeError;
+    const engine::Replacement replaced =
+        engine::replaceFile(path(), encode(kept), engine::Durability::Synced);
+    // What the disk holds decides: a record that has taken its place keeps its grants, even where a sync
+    // after it failed, so the save notes their ids as it notes those of any other recorded grant.
+    if (replaced.inPlace && replaced.error)
+        logDebug("{} is written, but its folder is not synced: {}", path().string(),
+                 replaced.error.message());
+    writeError = replaced.inPlace ? std::error_code() : replaced.error;
+    return replaced.inPlace;
 }
 
 bool GrantLedger::record(OutsideGrant& grant) {

@@ -343,12 +343,12 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
         json_object_array_add(kept, json_object_new_string(name.c_str()));
     json_object_object_add(text.get(), "keptAs", kept);
     json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
-    const std::error_code error =
+    const engine::Replacement noted =
         engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN),
-                            engine::Durability::Synced)
-            .error;
-    if (error) logError("cannot write {}: {}", noteOf(save).string(), error.message());
-    return !error;
+                            engine::Durability::Synced);
+    // A note in its place tells its notice again, even where a sync after it failed.
+    if (noted.error) logError("cannot write {}: {}", noteOf(save).string(), noted.error.message());
+    return noted.inPlace;
 }
 
 void ZelUserDefault::retell(const fs::path& save) {
@@ -442,25 +442,32 @@ bool ZelUserDefault::flush(const std::string& name) {
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
     const engine::KeptFile stuck = keepUnkept();
-    if (!succeeded(Trouble::Save, stuck.name, stuck.error) ||
-        !succeeded(Trouble::Save, path,
-                   engine::replaceFile(path, enciphered, engine::Durability::Synced).error))
+    const engine::Replacement saved = engine::replaceFile(path, enciphered, engine::Durability::Synced);
+    if (!succeeded(Trouble::Save, stuck.name, {.inPlace = !stuck.error, .error = stuck.error}) ||
+        !succeeded(Trouble::Save, path, saved))
         return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.
-    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json, engine::Durability::Cached).error))
-        return true;
-    reportedFailure.clear();
+    const engine::Replacement copied = engine::replaceFile(copy, json, engine::Durability::Cached);
+    if (!succeeded(Trouble::Copy, copy, copied)) return true;
+    if (!saved.error && !copied.error) reportedFailure.clear();
     if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)
         tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});
     return true;
 }
 
-bool ZelUserDefault::succeeded(Trouble trouble, const fs::path& file, std::error_code error) {
+bool ZelUserDefault::succeeded(Trouble trouble, const fs::path& file, const engine::Replacement& replaced) {
+    const std::error_code error = replaced.error;
     if (!error) return true;
-    const std::string failure = fmt::format("cannot write {}: {}", file.string(), error.message());
+    // What the disk holds decides: a file that has taken its place is written, though a power cut might
+    // still take it back, so that is logged but not told.
+    const std::string failure = replaced.inPlace
+                                    ? fmt::format("{} is written, but its folder cannot be synced: {}",
+                                                  file.string(), error.message())
+                                    : fmt::format("cannot write {}: {}", file.string(), error.message());
     if (std::exchange(reportedFailure, failure) != failure) logError("{}", failure);
+    if (replaced.inPlace) return true;
     if (std::exchange(toldTrouble, trouble) != trouble) {
         tell({.kind = trouble == Trouble::Save ? SaveNotice::Kind::NotSaving : SaveNotice::Kind::NotCopying,
               .folder = folderOf(file),

@@ -173,8 +173,9 @@ private:
     void tell(SaveNotice notice);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);
-    /// Logs a failure and tells the player when what fails is not what they were told; false if it failed.
-    bool succeeded(Trouble trouble, const std::filesystem::path& file, std::error_code error);
+    /// Logs a failure and tells the player when what fails is not what they were told; false if the new
+    /// content did not take the file's place.
+    bool succeeded(Trouble trouble, const std::filesystem::path& file, const engine::Replacement& replaced);
 
     json_object* member(const std::string& key) const;
     /// The member read by `read`, which says `kind` in the log when it cannot.

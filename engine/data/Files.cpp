@@ -165,8 +165,9 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
         if (readFileIfReadable(damagedName(path, number)) == bytes) return {damagedName(path, number), {}};
     }
     std::string name = damagedName(path, number);
-    const std::error_code error = replaceFile(name, bytes, Durability::Synced).error;
-    return {std::move(name), error};
+    // Kept once it is there, even where a sync after it failed.
+    const Replacement kept = replaceFile(name, bytes, Durability::Synced);
+    return {std::move(name), kept.inPlace ? std::error_code() : kept.error};
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

@@ -106,11 +106,13 @@ bool UserDefaults::flush() {
     }
     std::ostringstream xml;
     document.save(xml);
-    const std::error_code error = replaceFile(path_, xml.str(), Durability::Synced).error;
-    // Each write is tried, but a failure is told only where it begins.
+    const Replacement written = replaceFile(path_, xml.str(), Durability::Synced);
+    const std::error_code error = written.error;
+    // Each write is tried, but a failure is told only where it begins. Switches that have taken the file's
+    // place are written, even where a sync after them failed.
     if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
     if (!error) failing_ = false;
-    return !error;
+    return written.inPlace;
 }
 
 }  // namespace engine
