@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/Cipher.h"
 #include "core/GrantLedger.h"
@@ -176,6 +178,96 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseOrOfTheNextStartGrantsItOnceIfItWasW
         ASSERT_EQ(fate, Fate::Killed);
     }
     EXPECT_THAT(startsTried, ElementsAre(std::pair(true, false), std::pair(true, true)));
+}
+
+// Any step of writing what has arrived may fail, with any error that fits it: the record, the save or the
+// copy may not take its place, or take it with the sync of the folder after it failing. What the disk then
+// holds decides: the grant reaches every later start once, or it is told as not kept and reaches none.
+TEST_F(KeptGrants, AFailureAtAnyStepOfWritingAGrantLeavesItOnceOrToldAsNotKept) {
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> give;
+        int Player::*worth;
+        int given;
+    } grants[] = {
+        {"a purchase", [](Driver& game) { game.pay(kMillionCoins); }, &Player::gold, kMillion},
+        {"a restore", [](Driver& game) { game.restore(kPackA); }, &Player::packa, 1},
+        {"a gift code", [](Driver& game) { game.redeem(kGiftCoins); }, &Player::gold, kGiftCoins},
+    };
+    using enum Fault::Call;
+    constexpr const char* kCallNames[] = {"an open", "a read", "a write", "a sync", "a rename"};
+    /// The faults of a case, each on a file beside the save, named after the save's name, or on the folder.
+    struct Case {
+        std::vector<std::tuple<Fault::Call, std::string, int>> faults;
+        int after = 0;  ///< For the folder: how many of its opens or syncs go well first.
+        bool lost = false;
+    };
+    std::vector<Case> cases;
+    for (const std::string file : {".grants", "", ".bac"}) {
+        const std::pair<Fault::Call, std::string> calls[] = {
+            {Open, file + ".tmp"}, {Write, file + ".tmp"}, {Sync, file + ".tmp"}, {Rename, file}};
+        for (const auto& [call, name] : calls) {
+            const bool byFile = call == Write || call == Sync;
+            for (const int error : {byFile ? EIO : EACCES, byFile ? ENOSPC : EIO, EDQUOT})
+                cases.push_back({{{call, name, error}}});
+        }
+    }
+    // In turn the folder's sync after the record, after the save and after its copy.
+    for (int after = 0; after < 3; ++after) {
+        for (const int error : {EACCES, EIO}) cases.push_back({{{Open, "/", error}}, after});
+        for (const int error : {EIO, ENOSPC, EDQUOT}) cases.push_back({{{Sync, "/", error}}, after});
+    }
+    cases.push_back({{{Write, ".grants.tmp", ENOSPC}, {Write, ".tmp", ENOSPC}}, 0, true});
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    const auto before = filesOfTheSave();
+    for (const auto& [name, give, worth, given] : grants) {
+        const int had = player().*worth;
+        for (const auto& [calls, after, lost] : cases) {
+            std::vector<Fault> faults;
+            std::string trace = name;
+            for (const auto& [call, file, error] : calls) {
+                const fs::path faulted = file == "/" ? saveFolder() : fs::path(savePath().string() + file);
+                faults.push_back({call, faulted, error, 1, after});
+                trace += fmt::format(", {} on {} failing with {}", kCallNames[static_cast<int>(call)],
+                                     faulted.filename().string(), std::strerror(error));
+            }
+            SCOPED_TRACE(trace + fmt::format(" after {} that did not", after));
+            putBack(before);
+            restartOnTheTitle();
+            const auto seen = withFaults(faults, [&] {
+                give(game);
+                return fmt::format("{}{}", player().*worth, seesText("Not kept") ? ", not kept" : "");
+            });
+            if (!seen) GTEST_SKIP() << "this system does not let a process be traced";
+            EXPECT_EQ(*seen, fmt::format("{}{}", had + given, lost ? ", not kept" : ""));
+            for (int start = 0; start < 2; ++start) {
+                restartOnTheTitle();
+                EXPECT_EQ(player().*worth, lost ? had : had + given) << "at start " << start;
+                EXPECT_FALSE(fs::exists(recordPath()));
+            }
+            takeErrors();
+        }
+    }
+}
+
+// A folder that may be written but not listed cannot be opened to be synced: each purchase is kept all the
+// same, and once.
+TEST_F(KeptGrants, InAFolderThatCannotBeListedEachPurchaseIsKeptOnce) {
+    constexpr int kPurchases = 3;
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    {
+        const Permissions writeOnly(saveFolder(), fs::perms::owner_write | fs::perms::owner_exec);
+        for (int purchase = 0; purchase < kPurchases; ++purchase) {
+            restartOnTheTitle();
+            game.pay(kMillionCoins);
+            EXPECT_FALSE(seesText("Not kept"));
+            EXPECT_EQ(noticeHeading(), "");
+        }
+        EXPECT_EQ(player().gold, kSavedGold + kPurchases * kMillion);
+    }
+    EXPECT_THAT(takeErrors(),
+                Each(HasSubstr("is written, but its folder cannot be synced: Permission denied")));
+    for (int start = 0; start < 2; ++start) expectOnceAtTheNextStart(kSavedGold + kPurchases * kMillion);
 }
 
 // In a month, or in a scene on the hub, the save keeps the game as it was at its start, and a purchase

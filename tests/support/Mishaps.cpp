@@ -101,6 +101,14 @@ private:
             case SYS_fsync:
             case SYS_fdatasync:
                 return atCallOnOpenFile(Fault::Call::Sync, descriptor, registers);
+            case SYS_write:
+            case SYS_pwrite64:
+                return atCallOnOpenFile(Fault::Call::Write, descriptor, registers);
+            case SYS_rename:
+                return atRename(stringAt(registers.rsi), registers);
+            case SYS_renameat:
+            case SYS_renameat2:
+                return atRename(stringAt(registers.r10), registers);
             case SYS_close:
                 openFiles.erase(descriptor);
                 return;
@@ -123,11 +131,19 @@ private:
         if (Fault* fault = faultAt(call, openFiles[descriptor])) fail(*fault, registers);
     }
 
+    /// A rename is known by the file that it replaces.
+    void atRename(const std::string& replaced, user_regs_struct& registers) {
+        if (Fault* fault = faultAt(Fault::Call::Rename, replaced)) fail(*fault, registers);
+    }
+
     Fault* faultAt(Fault::Call call, const std::string& path) {
         const auto found = std::ranges::find_if(faults, [&](const Fault& fault) {
             return fault.call == call && fault.file == path && fault.times > 0;
         });
-        return found == faults.end() ? nullptr : &*found;
+        if (found == faults.end()) return nullptr;
+        if (found->after == 0) return &*found;
+        --found->after;
+        return nullptr;
     }
 
     void fail(Fault& fault, user_regs_struct& registers) {

@@ -54,16 +54,18 @@ enum class Fate { Killed, Finished, Crashed, Untraceable };
 /// is counted only while that holds.
 Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts = {});
 
-/// A system call on one file or folder that fails with `error` the first `times` times that it is made. A
-/// read or a sync is known by the descriptors that opening the file gave.
+/// A system call on one file or folder that fails with `error` the first `times` times that it is made,
+/// once `after` such calls have done what they should. A read, a write or a sync is known by the descriptors
+/// that opening the file gave, and a rename by the file that it replaces.
 struct Fault {
-    enum class Call { Open, Read, Sync };
+    enum class Call { Open, Read, Write, Sync, Rename };
     static constexpr int kAlways = 1 << 30;
 
     Call call;
     std::filesystem::path file;
     int error;
     int times = kAlways;
+    int after = 0;
 };
 
 /// Does `work` in a traced copy of this process, in which the faults happen, and gives what it returned;
