@@ -159,6 +159,27 @@ Replacement replaceFile(const std::string& path, std::string_view bytes, Durabil
     return {.inPlace = true, .error = durability == Durability::Synced ? syncFolderOf(path) : error};
 }
 
+std::error_code whyCannotReplace(const std::string& path) {
+    std::error_code ignored;
+    for (const std::string& name : {path, draftOf(path)}) {
+        if (fs::is_directory(fs::symlink_status(name, ignored)))
+            return std::make_error_code(std::errc::is_a_directory);
+    }
+    fs::path folder = fs::path(path).parent_path();
+    while (!folder.empty() && !isTaken(folder)) folder = folder.parent_path();
+    const std::string nearest = folder.empty() ? "." : folder.string();
+    // A file without a name, gone when it is closed, shows whether the folder takes one.
+    const int file = ::open(nearest.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (file >= 0) {
+        ::close(file);
+        return {};
+    }
+    // Some file systems make no file without a name: there the folder is asked whether it may be written.
+    if (errno != EOPNOTSUPP && errno != EISDIR) return lastError();
+    return ::faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? std::error_code()
+                                                                                : lastError();
+}
+
 KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
     int number = 1;
     for (; isTaken(damagedName(path, number)); ++number) {

@@ -48,6 +48,11 @@ std::string draftOf(const std::string& path);
 Replacement replaceFile(const std::string& path, std::string_view bytes,
                         Durability durability = Durability::Synced);
 
+/// Why `replaceFile` could not replace the file at `path` now, asked without writing anything: neither
+/// it nor its draft may be a folder, and the nearest folder on its way that exists must take a new file.
+/// Nothing if it could; a full disk is not foreseen.
+std::error_code whyCannotReplace(const std::string& path);
+
 /// Where a damaged file is kept, or the failure that keeps it where it is.
 struct KeptFile {
     std::string name;
