@@ -214,7 +214,7 @@ bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
         fs::remove(path(), trouble_);
     } else {
-        trouble_ = engine::replaceFile(path(), encode(kept), engine::Durability::Synced).error;
+        trouble_ = engine::replaceFile(path(), encode(kept)).error;
     }
     return !trouble_;
 }

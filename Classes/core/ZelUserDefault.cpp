@@ -330,8 +330,7 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
     json_object_object_add(text.get(), "keptAs", kept);
     json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
     const std::error_code error =
-        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN),
-                            engine::Durability::Synced)
+        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN))
             .error;
     if (error) logError("cannot write {}: {}", noteOf(save).string(), error.message());
     return !error;
@@ -430,14 +429,12 @@ bool ZelUserDefault::flush(const std::string& name) {
     const std::string path = getLocalFile(name);
     const engine::KeptFile stuck = keepUnkept();
     if (!succeeded(Trouble::Save, stuck.name, stuck.error) ||
-        !succeeded(Trouble::Save, path,
-                   engine::replaceFile(path, enciphered, engine::Durability::Synced).error))
+        !succeeded(Trouble::Save, path, engine::replaceFile(path, enciphered).error))
         return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.
-    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json, engine::Durability::Cached).error))
-        return true;
+    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json).error)) return true;
     reportedFailure.clear();
     if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)
         tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});

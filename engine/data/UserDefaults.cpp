@@ -106,7 +106,7 @@ bool UserDefaults::flush() {
     }
     std::ostringstream xml;
     document.save(xml);
-    const std::error_code error = replaceFile(path_, xml.str(), Durability::Synced).error;
+    const std::error_code error = replaceFile(path_, xml.str()).error;
     // Each write is tried, but a failure is told only where it begins.
     if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
     if (!error) failing_ = false;
