@@ -35,6 +35,25 @@ constexpr std::array<KindName, 3> kKindNames{{{OutsideGrant::Kind::Paid, "paid"}
 
 std::unique_ptr<GrantLedger> sharedLedger;
 
+/// What is wrong with a record that was read whole but does not decode, as the player is told it.
+enum class Damage { KeptUntilSeen = 1, NotSetAside };
+
+/// Words for a damaged record, which no error of the system says.
+class DamageCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "damaged record"; }
+    std::string message(int value) const override {
+        return static_cast<Damage>(value) == Damage::NotSetAside
+                   ? "it is damaged, and cannot be set aside"
+                   : "it is damaged, and is kept as it is until you close the notice of it";
+    }
+};
+
+std::error_code damage(Damage what) {
+    static const DamageCategory category;
+    return {static_cast<int>(what), category};
+}
+
 /// Lets go of a JSON node, which its library counts the holders of.
 struct Release {
     void operator()(json_object* node) const { json_object_put(node); }
@@ -152,7 +171,7 @@ void GrantLedger::read() {
     if (content.isMissing()) return;
     if (!content.bytes) {
         unreadable = true;
-        writeError = content.error;
+        trouble_ = content.error;
         logError("cannot read {}: {}; the grants in it wait for a start that can read it", path().string(),
                  content.error.message());
         return;
@@ -170,13 +189,19 @@ void GrantLedger::read() {
 
 void GrantLedger::setAside(const std::string& bytes) {
     const engine::KeptFile kept = engine::keepDamaged(path(), bytes);
-    const std::string keptAs = fs::path(kept.error ? path().string() : kept.name).filename().string();
-    logError("{} is damaged; it is kept as {}", path().string(), keptAs);
+    keptAside = !kept.error;
+    const std::string keptAs = fs::path(keptAside ? kept.name : path().string()).filename().string();
+    if (keptAside) {
+        logError("{} is damaged; it is kept as {}", path().string(), keptAs);
+    } else {
+        logError("{} is damaged, and cannot be set aside as {}: {}", path().string(),
+                 fs::path(kept.name).filename().string(), kept.error.message());
+    }
     // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
     // meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
-    keptAside = !kept.error;
+    trouble_ = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
 }
 
 void GrantLedger::damageSeen() {
@@ -187,17 +212,16 @@ void GrantLedger::damageSeen() {
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
-        fs::remove(path(), writeError);
-        return !writeError;
+        fs::remove(path(), trouble_);
+        return !trouble_;
     }
-    const engine::Replacement replaced =
-        engine::replaceFile(path(), encode(kept), engine::Durability::Synced);
+    const engine::Replacement replaced = engine::replaceFile(path(), encode(kept));
     // What the disk holds decides: a record that has taken its place keeps its grants, even where a sync
     // after it failed, so the save notes their ids as it notes those of any other recorded grant.
     if (replaced.inPlace && replaced.error)
         logDebug("{} is written, but its folder is not synced: {}", path().string(),
                  replaced.error.message());
-    writeError = replaced.inPlace ? std::error_code() : replaced.error;
+    trouble_ = replaced.inPlace ? std::error_code() : replaced.error;
     return replaced.inPlace;
 }
 
@@ -208,19 +232,17 @@ bool GrantLedger::record(OutsideGrant& grant) {
     kept.push_back(grant);
     if (!write(kept)) {
         // The save may still keep it; where it cannot either, that is told, and its failure logged.
-        logDebug("cannot write {}: {}", path().string(), writeError.message());
+        logDebug("cannot write {}: {}", path().string(), trouble_.message());
         return false;
     }
     grants = std::move(kept);
     return true;
 }
 
-bool GrantLedger::canRecord() {
+bool GrantLedger::couldRecordNow() {
     if (unreadable) return false;
-    if (!grants.empty()) return write(grants);
-    // Nothing is recorded: an empty record, written and removed, shows whether one can be.
-    writeError = engine::replaceFile(path(), encode({}), engine::Durability::Cached).error;
-    return !writeError && write({});
+    trouble_ = engine::whyCannotReplace(path());
+    return !trouble_;
 }
 
 std::vector<OutsideGrant> GrantLedger::pending() const {
@@ -250,6 +272,6 @@ void GrantLedger::retire() {
     if (write(kept)) {
         grants = std::move(kept);
     } else {
-        logDebug("{} keeps grants that the save holds: {}", path().string(), writeError.message());
+        logDebug("{} keeps grants that the save holds: {}", path().string(), trouble_.message());
     }
 }

@@ -344,8 +344,7 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
     json_object_object_add(text.get(), "keptAs", kept);
     json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
     const engine::Replacement noted =
-        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN),
-                            engine::Durability::Synced);
+        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN));
     // A note in its place tells its notice again, even where a sync after it failed.
     if (noted.error) logError("cannot write {}: {}", noteOf(save).string(), noted.error.message());
     return noted.inPlace;
@@ -442,14 +441,14 @@ bool ZelUserDefault::flush(const std::string& name) {
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
     const engine::KeptFile stuck = keepUnkept();
-    const engine::Replacement saved = engine::replaceFile(path, enciphered, engine::Durability::Synced);
+    const engine::Replacement saved = engine::replaceFile(path, enciphered);
     if (!succeeded(Trouble::Save, stuck.name, {.inPlace = !stuck.error, .error = stuck.error}) ||
         !succeeded(Trouble::Save, path, saved))
         return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.
-    const engine::Replacement copied = engine::replaceFile(copy, json, engine::Durability::Cached);
+    const engine::Replacement copied = engine::replaceFile(copy, json);
     if (!succeeded(Trouble::Copy, copy, copied)) return true;
     if (!saved.error && !copied.error) reportedFailure.clear();
     if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)

@@ -98,7 +98,7 @@ void arrive(OutsideGrant grant) {
     if (product && !product->isPack()) director().notify(Notification::CoinsGranted);
     const bool saved = player().saveSafely();
     if (product && product->isPack() && product->announced) director().notify(Notification::PackGranted);
-    if (!recorded && !saved) showGrantNotKept(ledger.lastError());
+    if (!recorded && !saved) showGrantNotKept(ledger.trouble());
 }
 
 /// The shop's bonus pop-up shows the feathers of the callback that it hears of, and of no earlier one.
@@ -132,10 +132,10 @@ void Purchases::redeemcoin(int coins) {
 
 bool Purchases::mayStart() {
     GrantLedger& ledger = GrantLedger::shared();
-    if (ledger.canRecord()) return true;
+    if (ledger.couldRecordNow()) return true;
     logError("no purchase is started: {} cannot be written ({})", GrantLedger::path().string(),
-             ledger.lastError().message());
-    showCannotKeepPurchases(ledger.lastError());
+             ledger.trouble().message());
+    showCannotKeepPurchases(ledger.trouble());
     return false;
 }
 

@@ -106,7 +106,7 @@ bool UserDefaults::flush() {
     }
     std::ostringstream xml;
     document.save(xml);
-    const Replacement written = replaceFile(path_, xml.str(), Durability::Synced);
+    const Replacement written = replaceFile(path_, xml.str());
     const std::error_code error = written.error;
     // Each write is tried, but a failure is told only where it begins. Switches that have taken the file's
     // place are written, even where a sync after them failed.

@@ -529,6 +529,24 @@ TEST_F(SaveStore, ACopyThatCannotBeWrittenIsToldApartFromASaveThatCannotBe) {
     log.errors.clear();
 }
 
+// The copy is what a start goes on from when the save is lost, so it is synced before it takes the old copy's
+// place, as the save is.
+TEST_F(SaveStore, TheCopyIsSyncedAsTheSaveIs) {
+    writeSave(R"({"gold":4700})");
+    replaceFile(copyPath(), R"({"gold":3700})");
+    const auto result = withFaults({{Fault::Call::Sync, copyPath() + ".tmp", EIO}}, [] {
+        ZelUserDefault::reset();
+        std::string told;
+        store().listen([&](const SaveNotice& notice) { told += fmt::format("{}; ", notice.reason); });
+        store().saveInt("gold", 5200);
+        return fmt::format("{}{}", told, store().flush() ? "saved" : "not saved");
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result, "Input/output error; saved");
+    EXPECT_EQ(store().findInt("gold"), 5200);
+    EXPECT_EQ(readFileIfReadable(copyPath()), R"({"gold":3700})");
+}
+
 TEST_F(SaveStore, AFullDiskKeepsTheOldFileAndIsReported) {
     player().saveProfile();
     const std::string before = savedJson();

@@ -358,6 +358,30 @@ TEST_F(KeptGrants, ADamagedRecordIsToldUntilClosedKeptAsideAndGrantsAreKeptAgain
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
 }
 
+// Nothing is recorded over a damaged record while it stays in its place, and the shop says why, in the
+// words of the log.
+TEST_F(KeptGrants, ADamagedRecordStartsNoPurchaseAndSaysWhatIsWrong) {
+    const std::pair<bool, const char*> cases[] = {
+        {true, "(it is damaged, and is kept as it is until you close the notice of it)"},
+        {false, "(it is damaged, and cannot be set aside)"},
+    };
+    for (const auto& [canBeSetAside, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        replaceFile(recordPath(), "damaged by hand");
+        {
+            std::optional<ReadOnlyFolder> readOnly;
+            if (!canBeSetAside) readOnly.emplace(saveFolder());
+            restartOnTheTitle();
+        }
+        takeErrors();
+        EXPECT_FALSE(Purchases::mayStart());
+        EXPECT_THAT(takeErrors(), ElementsAre(EndsWith(reason)));
+        EXPECT_EQ(readFileIfReadable(recordPath()), "damaged by hand");
+    }
+}
+
 // Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
 // would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
 TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {
