@@ -10,6 +10,7 @@
 #include <random>
 
 #include "core/Cipher.h"
+#include "core/ContentCheck.h"
 #include "core/Prelude.h"
 #include "core/ZelUserDefault.h"
 #include "engine/data/Files.h"
@@ -117,6 +118,7 @@ json_object* entryOf(const OutsideGrant& grant) {
     json_object_object_add(entry, "product", json_object_new_int(grant.product));
     json_object_object_add(entry, "price", json_object_new_double(grant.price));
     json_object_object_add(entry, "coins", json_object_new_int(grant.coins));
+    addCheck(entry);  // Each entry on its own, so that damage to one leaves the others whole.
     return entry;
 }
 
@@ -178,13 +180,20 @@ void GrantLedger::read() {
     }
     const Json list = decode(*content.bytes);
     if (!list) return setAside(*content.bytes);
+    bool damaged = false;
     for (std::size_t index = 0; index < json_object_array_length(list.get()); ++index) {
-        if (auto grant = grantIn(json_object_array_get_idx(list.get(), index))) {
+        json_object* entry = json_object_array_get_idx(list.get(), index);
+        if (json_object_is_type(entry, json_type_object) && takeCheck(entry) == Checked::Damaged) {
+            logError("entry {} of {} does not match its check", index, path().string());
+            damaged = true;
+        } else if (auto grant = grantIn(entry)) {
             grants.push_back(std::move(*grant));
         } else {
             logError("entry {} of {} is not a grant, and is left out", index, path().string());
         }
     }
+    // The whole entries still arrive; the record stays as it is, and told, until the player has seen it.
+    if (damaged) setAside(*content.bytes);
 }
 
 void GrantLedger::setAside(const std::string& bytes) {
@@ -207,7 +216,8 @@ void GrantLedger::setAside(const std::string& bytes) {
 void GrantLedger::damageSeen() {
     if (!damagedAs || !keptAside) return;
     damagedAs.reset();
-    unreadable = !write({});
+    // The whole entries stay until a save that holds them lets them go.
+    unreadable = !write(grants);
 }
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
@@ -267,7 +277,7 @@ void GrantLedger::storeIds() const {
 
 void GrantLedger::retire() {
     std::vector<OutsideGrant> kept = pending();
-    if (kept.size() == grants.size()) return;
+    if (unreadable || kept.size() == grants.size()) return;
     // Until the record lets go of them, the saves keep their ids, so that they are not applied again.
     if (write(kept)) {
         grants = std::move(kept);

@@ -63,7 +63,8 @@ public:
     std::error_code trouble() const { return trouble_; }
 
 private:
-    /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
+    /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run. Of
+    /// one with damaged entries, the whole ones are read, and the record is set aside as a damaged one.
     void read();
     /// Keeps a damaged record's bytes under a name of its own, and holds it in its place until `damageSeen`.
     void setAside(const std::string& bytes);

@@ -1,3 +1,5 @@
+#include <json-c/json.h>
+
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -90,6 +92,17 @@ struct SaveFiles {
 };
 
 constexpr char kSoundCopy[] = R"({"gold":5000})";
+
+/// Whether the save store's reader takes the text as a document.
+bool parses(const std::string& text) {
+    const std::unique_ptr<json_tokener, decltype(&json_tokener_free)> tokener(json_tokener_new(),
+                                                                              json_tokener_free);
+    json_tokener_set_flags(tokener.get(), JSON_TOKENER_STRICT);
+    json_object* document = json_tokener_parse_ex(tokener.get(), text.c_str(), static_cast<int>(text.size()));
+    const bool isObject = json_object_is_type(document, json_type_object);
+    json_object_put(document);
+    return isObject;
+}
 
 /// Whether the store can read the key as the kind that `find` asks for.
 template <auto find>
@@ -214,6 +227,73 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
         ASSERT_THAT(heard[0].keptAs, ElementsAre(StartsWith("ZUD_Default.bin.damaged")));
         EXPECT_EQ(readFileIfReadable(saveFolder() + "/" + heard[0].keptAs[0]), bytes);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin")));
+        log.errors.clear();
+    }
+}
+
+// Damage may leave a save that still parses, with another number, name or list in it. Every one-bit change
+// of a game's save that still parses is told as damage, and play goes on from the copy, but for a change in
+// the name of its check, which leaves what was written whole and is read as a save without one.
+TEST_F(SaveStore, EveryChangeOfABitInASaveThatStillParsesIsToldAsDamage) {
+    player().gold = 3500;
+    player().saveProfile();
+    const std::string written = *rc4_base64_decrypt(saveKey(), *readFileIfReadable(savePath()));
+    const std::string content = savedJson();
+    const std::string copy = *readFileIfReadable(copyPath());
+    const std::size_t checkName = written.rfind(R"("check")");
+    int parsing = 0;
+    for (std::size_t place = 0; place < written.size(); ++place) {
+        std::string changed = written;
+        changed[place] = static_cast<char>(changed[place] ^ (1 << place % 8));
+        if (!parses(changed)) continue;
+        SCOPED_TRACE(fmt::format("bit {} of byte {}: {}", place % 8, place,
+                                 changed.substr(std::max<std::size_t>(place, 10) - 10, 20)));
+        ++parsing;
+        leaveFiles(rc4_base64_encrypt(saveKey(), changed), copy);
+        restart();
+        heard.clear();
+        listen();
+        const bool inItsName = place > checkName && place < checkName + std::string_view(R"("check")").size();
+        if (inItsName) {
+            EXPECT_THAT(heard, IsEmpty());
+            store().flush();
+            EXPECT_EQ(savedJson(), changed);
+        } else {
+            EXPECT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::RestoredFromCopy)));
+            EXPECT_EQ(savedJson(), content);
+            EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), rc4_base64_encrypt(saveKey(), changed));
+        }
+    }
+    EXPECT_GT(parsing, written.size() / 2);
+    log.errors.clear();
+}
+
+// A save written before saves had checks, or by hand, is read as it is; the next save ends with one.
+TEST_F(SaveStore, ASaveWithoutACheckIsReadAsItIs) {
+    constexpr char kOlder[] = R"({"time":1600000000,"playerInfo":true,"gold":3500,"name":"Ana"})";
+    writeSave(kOlder);
+    listen();
+    EXPECT_EQ(store().findInt("gold"), 3500);
+    EXPECT_EQ(store().findString("name"), "Ana");
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(savedJson(), kOlder);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// A copy or a draft that holds no game would begin a new one: the save is told as lost, and the copy kept.
+TEST_F(SaveStore, ACopyThatHoldsNoGameIsNoRestore) {
+    const std::optional<std::string> saves[] = {std::nullopt, "damaged"};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.value_or("no save"));
+        leaveFiles(save, "{}");
+        replaceFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"time":1600000000})"));
+        restart();
+        heard.clear();
+        listen();
+        ASSERT_THAT(heard, ElementsAre(isKind(SaveNotice::Kind::StartedAfresh)));
+        EXPECT_THAT(heard[0].keptAs, Contains("ZUD_Default.bin.bac.damaged"));
+        EXPECT_EQ(readFileIfReadable(copyPath() + ".damaged"), "{}");
         log.errors.clear();
     }
 }

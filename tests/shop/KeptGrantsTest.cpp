@@ -382,6 +382,49 @@ TEST_F(KeptGrants, ADamagedRecordStartsNoPurchaseAndSaysWhatIsWrong) {
     }
 }
 
+// Each entry of the record has a check of its own: one that damage has changed, though it still parses, is
+// told and kept aside with the record, and the whole ones still arrive once.
+TEST_F(KeptGrants, AnEntryOfTheRecordThatDoesNotMatchItsCheckIsToldAndTheOthersArriveOnce) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    {
+        const UnreadableFile unreadable(savePath());
+        restartOnTheTitle();
+        game.tap(kGotItButton);
+        game.pay(kMillionCoins);
+        game.redeem(kGiftCoins);
+    }
+    takeErrors();
+    const std::string before = *readFileIfReadable(savePath());
+    // One bit turns the product paid for from 7 into 5.
+    std::string record = *rc4_base64_decrypt(saveKey(), *readFileIfReadable(recordPath()));
+    const std::string paidFor = fmt::format(R"("product":{})", kMillionCoins);
+    ASSERT_NE(record.find(paidFor), std::string::npos);
+    record[record.find(paidFor) + paidFor.size() - 1] ^= 2;
+    const std::string damaged = rc4_base64_encrypt(saveKey(), record);
+    replaceFile(recordPath(), damaged);
+    for (int start = 0; start < 2; ++start) {
+        restartOnTheTitle();
+        EXPECT_TRUE(seesText("Record damaged"));
+        EXPECT_EQ(player().gold, kSavedGold + kGiftCoins);
+        EXPECT_EQ(savedGold(), kSavedGold + kGiftCoins);
+    }
+    {
+        // Closed in a run that cannot write the save, the notice lets go only of the damaged entry.
+        replaceFile(savePath(), before);
+        const UnreadableFile unreadable(savePath());
+        restartOnTheTitle();
+        EXPECT_TRUE(seesText("Record damaged"));
+        while (seesText("Record damaged") || !noticeHeading().empty()) game.tap(kGotItButton);
+    }
+    EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), damaged);
+    EXPECT_THAT(takeErrors(), Each(AnyOf(StartsWith("entry 0 of"), HasSubstr("is damaged; it is kept as"),
+                                         StartsWith("cannot read " + savePath().string()))));
+    for (int start = 0; start < 2; ++start) {
+        expectOnceAtTheNextStart(kSavedGold + kGiftCoins);
+        EXPECT_FALSE(seesText("Record damaged"));
+    }
+}
+
 // Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
 // would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
 TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {
