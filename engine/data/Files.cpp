@@ -85,6 +85,11 @@ bool isTaken(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+/// Removes a draft left by a kill; one that cannot be removed is written over by the next replace.
+void removeLeftover(const std::string& draft) {
+    if (::unlink(draft.c_str()) == 0) logDebug("{} was left by a write cut short, and is removed", draft);
+}
+
 }  // namespace
 
 bool FileContent::isMissing() const {
@@ -188,6 +193,19 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
     std::string name = damagedName(path, number);
     const std::error_code error = replaceFile(name, bytes).error;
     return {std::move(name), error};
+}
+
+void removeDraftsOfKept(const std::string& path) {
+    // A draft is written under the first free name, so none lies beyond it.
+    for (int number = 1;; ++number) {
+        removeLeftover(draftOf(damagedName(path, number)));
+        if (!isTaken(damagedName(path, number))) return;
+    }
+}
+
+void removeDrafts(const std::string& path) {
+    removeLeftover(draftOf(path));
+    removeDraftsOfKept(path);
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

@@ -1,5 +1,7 @@
 #include "engine/data/UserDefaults.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
@@ -15,6 +17,9 @@ namespace {
 constexpr char kRoot[] = "defaults";
 constexpr char kSwitch[] = "switch";
 constexpr char kKey[] = "key";
+/// What the draft of the file added to its name before every file was replaced alike; one may still lie
+/// there.
+constexpr char kEarlierDraftSuffix[] = ".new";
 
 /// A switch's value as `flush` writes it; nothing for any other text.
 std::optional<bool> switchValue(std::string_view text) {
@@ -56,6 +61,8 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
 }  // namespace
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
+    removeDrafts(path_);
+    ::unlink((path_ + kEarlierDraftSuffix).c_str());
     const FileContent content = readWholeFileRetrying(path_);
     if (content.isMissing()) return;
     if (!content.bytes) {

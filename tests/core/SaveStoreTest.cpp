@@ -231,6 +231,22 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     expectNoticeNotedUntilClosed();
 }
 
+// The save holds all that the copy did, so nothing is told; but the bytes are kept before they are written
+// over.
+TEST_F(SaveStore, ADamagedCopyBesideAWholeSaveIsSetAsideBeforeItIsWrittenOver) {
+    writeSave(R"({"gold":4700})");
+    replaceFile(copyPath(), R"({"gold":37)");
+    restart();
+    listen();
+    ASSERT_TRUE(store().flush());
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(readFileIfReadable(copyPath() + ".damaged"), R"({"gold":37)");
+    EXPECT_EQ(readFileIfReadable(copyPath()), R"({"gold":4700})");
+    EXPECT_THAT(log.errors,
+                ElementsAre(EndsWith(".bac is damaged; it is kept as ZUD_Default.bin.bac.damaged")));
+    log.errors.clear();
+}
+
 // A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
 TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     store().saveInt("gold", 5000);

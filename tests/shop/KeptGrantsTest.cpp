@@ -290,6 +290,38 @@ TEST_F(KeptGrants, ADamagedRecordStartsNoPurchaseAndSaysWhatIsWrong) {
     }
 }
 
+// A kill while a file is replaced or a damaged one kept leaves a draft, which the next start removes, but for
+// a whole draft of the save while the save is not whole: play goes on from it.
+TEST_F(KeptGrants, AStartRemovesTheDraftsThatAKillLeftButOneItGoesOnFrom) {
+    const std::string drafts[] = {
+        ".grants.tmp", ".notice.tmp", ".bac.tmp", ".damaged.tmp", ".bac.damaged.tmp", ".grants.damaged2.tmp",
+    };
+    const std::string settings = (saveFolder() / "UserDefaults.xml").string();
+    const std::string others[] = {settings + ".tmp", settings + ".new", settings + ".damaged.tmp"};
+    const std::string theirs = savePath().string() + ".tmp.theirs";
+    for (const bool saveIsWhole : {true, false}) {
+        SCOPED_TRACE(saveIsWhole ? "beside a whole save" : "beside a damaged save");
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        replaceFile(recordPath() + ".damaged", "kept earlier");
+        for (const std::string& draft : drafts) replaceFile(savePath().string() + draft, "left by a kill");
+        for (const std::string& draft : others) replaceFile(draft, "left by a kill");
+        replaceFile(theirs, "theirs");
+        if (!saveIsWhole) replaceFile(savePath(), "damaged by hand");
+        replaceFile(savePath().string() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+        restartOnTheTitle();
+        EXPECT_EQ(player().gold, saveIsWhole ? kSavedGold : 6000);
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(saveFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".tmp") || name.ends_with(".new")) left.insert(name);
+        }
+        EXPECT_THAT(left, IsEmpty());
+        EXPECT_EQ(readFileIfReadable(theirs), "theirs");
+        takeErrors();
+    }
+}
+
 // Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
 // would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
 TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {
