@@ -502,6 +502,24 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
     log.errors.clear();
 }
 
+// Going on from a whole draft renames it over the save, which would lose a damaged save not yet kept.
+TEST_F(SaveStore, ADamagedSaveThatCannotBeSetAsideIsNotWrittenOverByTheDraftGoneOnFrom) {
+    leaveFiles("damaged", kSoundCopy);
+    replaceFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+    const auto result = withFaults({{Fault::Call::Open, savePath() + ".damaged.tmp", EIO}}, [this] {
+        ZelUserDefault::reset();
+        const int gold = store().findInt("gold").value_or(0);
+        return fmt::format("gold {}; the save {}", gold,
+                           readFileIfReadable(savePath()) == "damaged" ? "stays" : "is written over");
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result, "gold 6000; the save stays");
+    restart();
+    EXPECT_EQ(store().findInt("gold"), 6000);
+    EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "damaged");
+    log.errors.clear();
+}
+
 TEST_F(SaveStore, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     listen();
     store().saveString("longer than a full disk takes", std::string(200, 'x'));
