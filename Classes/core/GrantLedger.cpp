@@ -169,6 +169,7 @@ fs::path GrantLedger::path() {
 }
 
 void GrantLedger::read() {
+    engine::removeDrafts(path());
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
     if (!content.bytes) {

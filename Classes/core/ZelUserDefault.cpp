@@ -124,6 +124,10 @@ std::string folderOf(const fs::path& path) {
     return path.parent_path().string();
 }
 
+fs::path copyOf(const fs::path& save) {
+    return save.string() + kPlainCopySuffix;
+}
+
 fs::path noteOf(const fs::path& save) {
     return save.string() + kNoticeSuffix;
 }
@@ -272,13 +276,31 @@ ZelUserDefault::Document ZelUserDefault::freshDocument() {
 void ZelUserDefault::initCategory(const std::string& name) {
     logDebug("load file:{}", name);
     Found save = look(getLocalFile(name), Form::Enciphered);
+    removeLeftDrafts(save);
     documents[name] = std::move(save.document);
-    if (documents[name]) return retell(save.path);
-    recover(name, save);
+    if (!documents[name]) return recover(name, save);
+    keepDamagedCopy(save.path);
+    retell(save.path);
+}
+
+void ZelUserDefault::removeLeftDrafts(const Found& save) {
+    // A start goes on from a whole draft of the save only where the save itself is not whole.
+    if (save.document) {
+        engine::removeDrafts(save.path);
+    } else {
+        engine::removeDraftsOfKept(save.path);
+    }
+    engine::removeDrafts(copyOf(save.path));
+    engine::removeDrafts(noteOf(save.path));
+}
+
+void ZelUserDefault::keepDamagedCopy(const fs::path& save) {
+    const Found copy = look(copyOf(save), Form::Plain);
+    if (copy.isDamaged()) keep(copy);
 }
 
 void ZelUserDefault::recover(const std::string& name, const Found& save) {
-    Found copy = look(save.path.string() + kPlainCopySuffix, Form::Plain);
+    Found copy = look(copyOf(save.path), Form::Plain);
     Found draft = look(engine::draftOf(save.path), Form::Enciphered);
     // Only bytes that were read whole are damage: a file that cannot be read is left as it is. A draft that
     // is whole was about to take the save's place, and is at least as new as the copy.
@@ -440,11 +462,11 @@ bool ZelUserDefault::flush(const std::string& name) {
     const std::string json = checkedText(getCategoryNode(name), kSaveForm);
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
+    // Nothing is written over a damaged file before it is kept.
     const engine::KeptFile stuck = keepUnkept();
+    if (!succeeded(Trouble::Save, stuck.name, {.inPlace = !stuck.error, .error = stuck.error})) return false;
     const engine::Replacement saved = engine::replaceFile(path, enciphered);
-    if (!succeeded(Trouble::Save, stuck.name, {.inPlace = !stuck.error, .error = stuck.error}) ||
-        !succeeded(Trouble::Save, path, saved))
-        return false;
+    if (!succeeded(Trouble::Save, path, saved)) return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.

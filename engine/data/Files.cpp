@@ -85,6 +85,11 @@ bool isTaken(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+/// Removes a draft left by a kill; one that cannot be removed is written over by the next replace.
+void removeLeftover(const std::string& draft) {
+    if (::unlink(draft.c_str()) == 0) logDebug("{} was left by a write cut short, and is removed", draft);
+}
+
 }  // namespace
 
 bool FileContent::isMissing() const {
@@ -189,6 +194,19 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
     // Kept once it is there, even where a sync after it failed.
     const Replacement kept = replaceFile(name, bytes);
     return {std::move(name), kept.inPlace ? std::error_code() : kept.error};
+}
+
+void removeDraftsOfKept(const std::string& path) {
+    // A draft is written under the first free name, so none lies beyond it.
+    for (int number = 1;; ++number) {
+        removeLeftover(draftOf(damagedName(path, number)));
+        if (!isTaken(damagedName(path, number))) return;
+    }
+}
+
+void removeDrafts(const std::string& path) {
+    removeLeftover(draftOf(path));
+    removeDraftsOfKept(path);
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

@@ -61,6 +61,13 @@ struct KeptFile {
 /// however often this is tried. The damaged file itself stays where it is, for its owner to write over.
 KeptFile keepDamaged(const std::string& path, std::string_view bytes);
 
+/// Removes the drafts that a kill may have left while damaged bytes were kept beside `path`: those of
+/// "PATH.damaged", "PATH.damaged2" and so on. Nothing goes on from them.
+void removeDraftsOfKept(const std::string& path);
+/// Removes the draft that a kill may have left while `path` was replaced, and those of
+/// `removeDraftsOfKept`: for a file whose owner goes on from no draft.
+void removeDrafts(const std::string& path);
+
 /// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,
 /// "PATH.damaged2" for 2 and so on.
 std::string damagedName(const std::string& path, int number);

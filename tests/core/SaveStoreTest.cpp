@@ -312,6 +312,22 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     expectNoticeNotedUntilClosed();
 }
 
+// The save holds all that the copy did, so nothing is told; but the bytes are kept before they are written
+// over.
+TEST_F(SaveStore, ADamagedCopyBesideAWholeSaveIsSetAsideBeforeItIsWrittenOver) {
+    writeSave(R"({"gold":4700})");
+    replaceFile(copyPath(), R"({"gold":37)");
+    restart();
+    listen();
+    ASSERT_TRUE(store().flush());
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(readFileIfReadable(copyPath() + ".damaged"), R"({"gold":37)");
+    EXPECT_EQ(copiedJson(), R"({"gold":4700})");
+    EXPECT_THAT(log.errors,
+                ElementsAre(EndsWith(".bac is damaged; it is kept as ZUD_Default.bin.bac.damaged")));
+    log.errors.clear();
+}
+
 // A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
 TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     store().saveInt("gold", 5000);
@@ -564,6 +580,24 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
         ElementsAre(AllOf(isKind(SaveNotice::Kind::StartedAfresh),
                           Field(&SaveNotice::keptAs, ElementsAre("ZUD_Default.bin", "ZUD_Default.bin.bac"))),
                     isKind(SaveNotice::Kind::NotSaving), isKind(SaveNotice::Kind::SavingAgain)));
+    log.errors.clear();
+}
+
+// Going on from a whole draft renames it over the save, which would lose a damaged save not yet kept.
+TEST_F(SaveStore, ADamagedSaveThatCannotBeSetAsideIsNotWrittenOverByTheDraftGoneOnFrom) {
+    leaveFiles("damaged", kSoundCopy);
+    replaceFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+    const auto result = withFaults({{Fault::Call::Open, savePath() + ".damaged.tmp", EIO}}, [this] {
+        ZelUserDefault::reset();
+        const int gold = store().findInt("gold").value_or(0);
+        return fmt::format("gold {}; the save {}", gold,
+                           readFileIfReadable(savePath()) == "damaged" ? "stays" : "is written over");
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result, "gold 6000; the save stays");
+    restart();
+    EXPECT_EQ(store().findInt("gold"), 6000);
+    EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "damaged");
     log.errors.clear();
 }
 

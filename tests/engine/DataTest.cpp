@@ -113,6 +113,33 @@ TEST_F(DataTest, AReplaceTellsWhetherTheNewContentTookTheFilesPlace) {
     }
 }
 
+// Asked before each purchase, so it writes nothing; it foresees what would stop a replace but a full disk.
+TEST_F(DataTest, WhetherAFileCouldBeReplacedIsAskedWithoutWritingAnything) {
+    namespace fs = std::filesystem;
+    const std::string saves = folder + "/saves";
+    const std::string file = saves + "/kept.txt";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] {}, "no error"},
+        {[&] { fs::create_directories(saves); }, "no error"},
+        {[&] { fs::create_directories(file); }, "Is a directory"},
+        {[&] { fs::create_directories(file + ".tmp"); }, "Is a directory"},
+        {[&] { replaceFile(saves, "a file in the folder's place"); }, "Not a directory"},
+    };
+    for (const auto& [prepare, gives] : cases) {
+        SCOPED_TRACE(gives);
+        fs::remove_all(saves);
+        prepare();
+        const auto before = std::distance(fs::recursive_directory_iterator(folder), {});
+        const std::error_code error = whyCannotReplace(file);
+        EXPECT_EQ(error ? error.message() : "no error", gives);
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), before);
+    }
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    const ReadOnlyFolder readOnly(saves);
+    EXPECT_EQ(whyCannotReplace(file).message(), "Permission denied");
+}
+
 TEST(RandomTest, NeighbouringSeedsGiveMixedFirstDrawsWithinTheBounds) {
     int counts[4] = {};
     for (int seed = 0; seed < 4000; ++seed) ++counts[Random(1'700'000'000 + seed).next() % 4];
