@@ -172,7 +172,7 @@ void GrantLedger::read() {
     if (content.isMissing()) return;
     if (!content.bytes) {
         unreadable = true;
-        trouble_ = content.error;
+        recordTrouble = content.error;
         logError("cannot read {}: {}; the grants in it wait for a start that can read it", path().string(),
                  content.error.message());
         return;
@@ -202,7 +202,7 @@ void GrantLedger::setAside(const std::string& bytes) {
     // meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
-    trouble_ = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
+    recordTrouble = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
 }
 
 void GrantLedger::damageSeen() {
@@ -213,11 +213,11 @@ void GrantLedger::damageSeen() {
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
-        fs::remove(path(), trouble_);
+        fs::remove(path(), recordTrouble);
     } else {
-        trouble_ = engine::replaceFile(path(), encode(kept)).error;
+        recordTrouble = engine::replaceFile(path(), encode(kept)).error;
     }
-    return !trouble_;
+    return !recordTrouble;
 }
 
 bool GrantLedger::record(OutsideGrant& grant) {
@@ -227,7 +227,7 @@ bool GrantLedger::record(OutsideGrant& grant) {
     kept.push_back(grant);
     if (!write(kept)) {
         // The save may still keep it; where it cannot either, that is told, and its failure logged.
-        logDebug("cannot write {}: {}", path().string(), trouble_.message());
+        logDebug("cannot write {}: {}", path().string(), recordTrouble.message());
         return false;
     }
     grants = std::move(kept);
@@ -236,8 +236,8 @@ bool GrantLedger::record(OutsideGrant& grant) {
 
 bool GrantLedger::couldRecordNow() {
     if (unreadable) return false;
-    trouble_ = engine::whyCannotReplace(path());
-    return !trouble_;
+    recordTrouble = engine::whyCannotReplace(path());
+    return !recordTrouble;
 }
 
 std::vector<OutsideGrant> GrantLedger::pending() const {
@@ -267,6 +267,6 @@ void GrantLedger::retire() {
     if (write(kept)) {
         grants = std::move(kept);
     } else {
-        logDebug("{} keeps grants that the save holds: {}", path().string(), trouble_.message());
+        logDebug("{} keeps grants that the save holds: {}", path().string(), recordTrouble.message());
     }
 }

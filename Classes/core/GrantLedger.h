@@ -60,7 +60,7 @@ public:
     static std::filesystem::path path();
     /// Why grants are not recorded: the record cannot be read, is damaged, or could not be written by the
     /// last write or asked whether it could be; nothing if it is recorded to.
-    std::error_code trouble() const { return trouble_; }
+    std::error_code trouble() const { return recordTrouble; }
 
 private:
     /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
@@ -77,5 +77,5 @@ private:
     bool unreadable = false;
     std::optional<std::string> damagedAs;
     bool keptAside = false;  ///< The damaged record's bytes are kept under `damagedAs`.
-    std::error_code trouble_;
+    std::error_code recordTrouble;
 };
