@@ -150,6 +150,7 @@ fs::path GrantLedger::path() {
 void GrantLedger::read() {
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
+    if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
         writeError = content.error;
@@ -168,12 +169,12 @@ void GrantLedger::read() {
     }
 }
 
-void GrantLedger::setAside(const std::string& bytes) {
-    const KeptFile kept = keepBeside(path(), bytes);
+void GrantLedger::setAside(const std::optional<std::string>& bytes) {
+    const KeptFile kept = keepDamaged(path(), bytes);
     logError("{} is damaged; it is kept as {}", path().string(),
              kept.error ? path().filename().string() : kept.name.filename().string());
-    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
-    // meanwhile nothing is recorded over it.
+    // A copy stays in its place, so that every start tells of it, until the player has seen that it is
+    // damaged; meanwhile nothing is recorded over it.
     damagedAs = kept.error ? path().filename().string() : kept.name.filename().string();
     unreadable = true;
     keptAside = !kept.error;

@@ -54,3 +54,9 @@ KeptFile keepBeside(const fs::path& path, std::string_view bytes) {
     const fs::path name = engine::damagedName(path, number);
     return {name, replaceFile(name, bytes, Durability::Synced)};
 }
+
+KeptFile keepDamaged(const fs::path& path, const std::optional<std::string>& bytes) {
+    if (bytes) return keepBeside(path, *bytes);
+    engine::MovedFile moved = engine::moveAside(path);
+    return {std::move(moved.name), moved.error};
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -25,3 +27,7 @@ struct KeptFile {
 /// "PATH.damaged2" and so on that does not exist. A name beside it that holds the same bytes already is
 /// given again, so that a file is kept once however often this is tried.
 KeptFile keepBeside(const std::filesystem::path& path, std::string_view bytes);
+
+/// Keeps a damaged file: its `bytes` by `keepBeside`, or, where it was too large to be read, the file itself,
+/// moved to the first free one of those names.
+KeptFile keepDamaged(const std::filesystem::path& path, const std::optional<std::string>& bytes);

@@ -388,10 +388,10 @@ void ZelUserDefault::noticeClosed() {
 }
 
 std::string ZelUserDefault::keep(const Found& file) {
-    const KeptFile kept = keepBeside(file.path, *file.content.bytes);
+    const KeptFile kept = keepDamaged(file.path, file.content.bytes);
     if (kept.error) {
         logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
-        unkept.push_back({file.path, *file.content.bytes});
+        unkept.push_back({file.path, file.content.bytes});
         return file.path.filename().string();
     }
     logError("{} is damaged; it is kept as {}", file.path.string(), kept.name.filename().string());
@@ -400,7 +400,7 @@ std::string ZelUserDefault::keep(const Found& file) {
 
 KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        KeptFile kept = keepBeside(unkept.front().path, unkept.front().bytes);
+        KeptFile kept = keepDamaged(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
         logDebug("{} is kept as {}", unkept.front().path.string(), kept.name.filename().string());
         unkept.erase(unkept.begin());

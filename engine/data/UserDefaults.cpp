@@ -58,6 +58,10 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
     const FileContent content = readWholeFileRetrying(path_);
     if (content.isMissing()) return;
+    if (content.isTooLarge()) {
+        setAside(kTooLargeFlaw);
+        return;
+    }
     if (!content.bytes) {
         trouble_ = Trouble{.kind = Trouble::Kind::Unreadable, .reason = content.error.message()};
         held_ = true;
