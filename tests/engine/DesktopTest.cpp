@@ -110,7 +110,7 @@ private:
 
 // Permissions do not stop the superuser, so a file takes the folder's place.
 TEST_F(DesktopTest, TheGameStartsOnASaveFolderThatCannotBeWrittenButNotWithoutOne) {
-    writeFile(folder + "/in the way", "a file");
+    replaceFile(folder + "/in the way", "a file");
     for (const std::string& given : {folder + "/in the way", folder + "/in the way/below", folder + "/new"}) {
         const char* const arguments[] = {"five-springs", "--save-dir", given.c_str()};
         EXPECT_FALSE(parseOptions(3, arguments).exitStatus) << given;
