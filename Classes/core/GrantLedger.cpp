@@ -170,6 +170,7 @@ void GrantLedger::read() {
     engine::removeDrafts(path());
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
+    if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
         recordTrouble = content.error;
@@ -188,8 +189,8 @@ void GrantLedger::read() {
     }
 }
 
-void GrantLedger::setAside(const std::string& bytes) {
-    const engine::KeptFile kept = engine::keepDamaged(path(), bytes);
+void GrantLedger::setAside(const std::optional<std::string>& bytes) {
+    const engine::KeptFile kept = engine::keepDamagedAsRead(path(), bytes);
     keptAside = !kept.error;
     const std::string keptAs = fs::path(keptAside ? kept.name : path().string()).filename().string();
     if (keptAside) {
@@ -198,8 +199,8 @@ void GrantLedger::setAside(const std::string& bytes) {
         logError("{} is damaged, and cannot be set aside as {}: {}", path().string(),
                  fs::path(kept.name).filename().string(), kept.error.message());
     }
-    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
-    // meanwhile nothing is recorded over it.
+    // A copy stays in its place, so that every start tells of it, until the player has seen that it is
+    // damaged; meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
     recordTrouble = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
