@@ -172,9 +172,10 @@ void GrantLedger::read() {
     engine::removeDrafts(path());
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
+    if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
-        trouble_ = content.error;
+        recordTrouble = content.error;
         logError("cannot read {}: {}; the grants in it wait for a start that can read it", path().string(),
                  content.error.message());
         return;
@@ -197,8 +198,8 @@ void GrantLedger::read() {
     if (damaged) setAside(*content.bytes);
 }
 
-void GrantLedger::setAside(const std::string& bytes) {
-    const engine::KeptFile kept = engine::keepDamaged(path(), bytes);
+void GrantLedger::setAside(const std::optional<std::string>& bytes) {
+    const engine::KeptFile kept = engine::keepDamagedAsRead(path(), bytes);
     keptAside = !kept.error;
     const std::string keptAs = fs::path(keptAside ? kept.name : path().string()).filename().string();
     if (keptAside) {
@@ -207,11 +208,11 @@ void GrantLedger::setAside(const std::string& bytes) {
         logError("{} is damaged, and cannot be set aside as {}: {}", path().string(),
                  fs::path(kept.name).filename().string(), kept.error.message());
     }
-    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
-    // meanwhile nothing is recorded over it.
+    // A copy stays in its place, so that every start tells of it, until the player has seen that it is
+    // damaged; meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
-    trouble_ = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
+    recordTrouble = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
 }
 
 void GrantLedger::damageSeen() {
@@ -223,8 +224,8 @@ void GrantLedger::damageSeen() {
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
-        fs::remove(path(), trouble_);
-        return !trouble_;
+        fs::remove(path(), recordTrouble);
+        return !recordTrouble;
     }
     const engine::Replacement replaced = engine::replaceFile(path(), encode(kept));
     // What the disk holds decides: a record that has taken its place keeps its grants, even where a sync
@@ -232,7 +233,7 @@ bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (replaced.inPlace && replaced.error)
         logDebug("{} is written, but its folder is not synced: {}", path().string(),
                  replaced.error.message());
-    trouble_ = replaced.inPlace ? std::error_code() : replaced.error;
+    recordTrouble = replaced.inPlace ? std::error_code() : replaced.error;
     return replaced.inPlace;
 }
 
@@ -243,7 +244,7 @@ bool GrantLedger::record(OutsideGrant& grant) {
     kept.push_back(grant);
     if (!write(kept)) {
         // The save may still keep it; where it cannot either, that is told, and its failure logged.
-        logDebug("cannot write {}: {}", path().string(), trouble_.message());
+        logDebug("cannot write {}: {}", path().string(), recordTrouble.message());
         return false;
     }
     grants = std::move(kept);
@@ -252,8 +253,8 @@ bool GrantLedger::record(OutsideGrant& grant) {
 
 bool GrantLedger::couldRecordNow() {
     if (unreadable) return false;
-    trouble_ = engine::whyCannotReplace(path());
-    return !trouble_;
+    recordTrouble = engine::whyCannotReplace(path());
+    return !recordTrouble;
 }
 
 std::vector<OutsideGrant> GrantLedger::pending() const {
@@ -283,6 +284,6 @@ void GrantLedger::retire() {
     if (write(kept)) {
         grants = std::move(kept);
     } else {
-        logDebug("{} keeps grants that the save holds: {}", path().string(), trouble_.message());
+        logDebug("{} keeps grants that the save holds: {}", path().string(), recordTrouble.message());
     }
 }

@@ -60,14 +60,15 @@ public:
     static std::filesystem::path path();
     /// Why grants are not recorded: the record cannot be read, is damaged, or could not be written by the
     /// last write or asked whether it could be; nothing if it is recorded to.
-    std::error_code trouble() const { return trouble_; }
+    std::error_code trouble() const { return recordTrouble; }
 
 private:
     /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run. Of
     /// one with damaged entries, the whole ones are read, and the record is set aside as a damaged one.
     void read();
     /// Keeps a damaged record's bytes under a name of its own, and holds it in its place until `damageSeen`.
-    void setAside(const std::string& bytes);
+    /// One too large to be read (no bytes) is moved to that name, as a copy of it would take all memory.
+    void setAside(const std::optional<std::string>& bytes);
     /// Writes these grants as the record, or removes it if there are none.
     bool write(const std::vector<OutsideGrant>& kept);
 
@@ -78,5 +79,5 @@ private:
     bool unreadable = false;
     std::optional<std::string> damagedAs;
     bool keptAside = false;  ///< The damaged record's bytes are kept under `damagedAs`.
-    std::error_code trouble_;
+    std::error_code recordTrouble;
 };

@@ -343,7 +343,7 @@ void ZelUserDefault::restoreOrLose(const std::string& name, const Found& save, F
                       .saveMissing = save.content.isMissing()};
     // Nothing is written over a damaged file before it is kept.
     if (!notice.saveMissing) notice.keptAs.push_back(keep(save));
-    if (copy.content.bytes && !restored) notice.keptAs.push_back(keep(copy));
+    if (copy.isDamaged() || (copy.document && !restored)) notice.keptAs.push_back(keep(copy));
     documents[name] = restored ? std::move(copy.document) : freshDocument();
     // Noted beside the save, every start tells it again until the player closes it, so the game goes on
     // saving at once. Where it cannot be noted, nothing takes the place of the files it tells of until it
@@ -418,10 +418,10 @@ void ZelUserDefault::noticeClosed() {
 }
 
 std::string ZelUserDefault::keep(const Found& file) {
-    const engine::KeptFile kept = engine::keepDamaged(file.path, *file.content.bytes);
+    const engine::KeptFile kept = engine::keepDamagedAsRead(file.path, file.content.bytes);
     if (kept.error) {
         logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
-        unkept.push_back({file.path, *file.content.bytes});
+        unkept.push_back({file.path, file.content.bytes});
         return file.path.filename().string();
     }
     const std::string keptAs = fs::path(kept.name).filename().string();
@@ -431,7 +431,7 @@ std::string ZelUserDefault::keep(const Found& file) {
 
 engine::KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        engine::KeptFile kept = engine::keepDamaged(unkept.front().path, unkept.front().bytes);
+        engine::KeptFile kept = engine::keepDamagedAsRead(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
         logDebug("{} is kept as {}", unkept.front().path.string(), kept.name);
         unkept.erase(unkept.begin());

@@ -119,7 +119,7 @@ private:
     /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
     struct Unkept {
         std::filesystem::path path;
-        std::string bytes;
+        std::optional<std::string> bytes;  ///< Nothing for a file too large to be read, kept by moving it.
     };
     /// A file of the save as a start finds it.
     struct Found {
@@ -127,10 +127,10 @@ private:
         engine::FileContent content;
         Document document;  ///< What its bytes hold; null if they were not read or do not decode.
 
-        bool isDamaged() const { return content.bytes && !document; }
+        bool isDamaged() const { return (content.bytes && !document) || content.isTooLarge(); }
         /// Whether what it holds is a game to go on from, and not only the switches of a first start.
         bool holdsAGame() const;
-        bool isUnreadable() const { return !content.bytes && !content.isMissing(); }
+        bool isUnreadable() const { return !content.bytes && !content.isMissing() && !content.isTooLarge(); }
     };
     /// Whether a file holds the save enciphered, or in plain text as its copy does.
     enum class Form { Enciphered, Plain };
