@@ -29,6 +29,8 @@ public final class StartTest {
         String saves = scratch.resolve("saves").toString();
         Path empty = Files.createDirectories(scratch.resolve("empty"));
         Path file = Files.writeString(scratch.resolve("a file"), "not pictures");
+        Path junk = Files.createDirectories(scratch.resolve("junk"));
+        Files.writeString(junk.resolve("start_bg.jpg"), "not a picture");
         String missing = scratch.resolve("missing").toString();
         return List.of(
                 new Refusal("no window", "width and height: 0x0 is not a window",
@@ -45,6 +47,9 @@ public final class StartTest {
                         () -> Game.start(empty.toString(), saves, 160, 240)),
                 new Refusal("resources in a file", "resourceFolder: \"" + file + "\" is a file",
                         () -> Game.start(file.toString(), saves, 160, 240)),
+                new Refusal("resources that hold no game",
+                        "resourceFolder: \"" + junk + "\" holds no game: fonts/LiberationSans-Regular.ttf is missing",
+                        () -> Game.start(junk.toString(), saves, 160, 240)),
                 new Refusal("no save folder", "saveFolder: names no folder",
                         () -> Game.start(resources, null, 160, 240)),
                 new Refusal("an empty save folder", "saveFolder: names no folder",
