@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SafeFile.h"
 #include "engine/data/Files.h"
 
 struct json_object;
@@ -40,9 +40,13 @@ struct SaveNotice {
 
     /// Whether every start tells it until the player closes it.
     bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
-    /// Whether `keptAs` names as many files as a restore or a loss like this one keeps: the save, unless it
-    /// is missing, and the copy where a loss found it damaged.
-    bool namesWhatIsKept() const;
+    /// The damaged files that `keptAs` names, in its order.
+    enum class Kept { None, Save, Copy, SaveAndCopy };
+    /// Which files `keptAs` names, where it names as many as a restore or a loss like this one keeps: the
+    /// save, unless it is missing, and the copy where a loss found it damaged. Nothing where it does not,
+    /// as in a note changed by hand, whose notice is then told without the names of any files.
+    std::optional<Kept> whatIsKept() const;
+    bool namesWhatIsKept() const { return whatIsKept().has_value(); }
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
@@ -159,7 +163,7 @@ private:
     /// its own while it stays.
     std::string keep(const Found& file);
     /// Keeps the damaged files noted by `keep`; gives the failure of the first that still cannot be kept.
-    KeptFile keepUnkept();
+    engine::KeptFile keepUnkept();
     void tell(SaveNotice notice);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,12 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr int kReadAttempts = 3;
 constexpr auto kReadRetryPause = std::chrono::milliseconds(100);
+/// What a file's draft adds to its name. The save store goes on from a whole draft of the save at a start.
+constexpr char kDraftSuffix[] = ".tmp";
+/// What keeping a damaged file adds to its name, before a number from the second on.
+constexpr char kDamagedSuffix[] = ".damaged";
+/// The most digits of that number: far more damaged files than a folder will ever hold.
+constexpr std::size_t kLongestDamagedNumber = 9;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -43,6 +50,39 @@ bool writeAll(int file, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
     return true;
+}
+
+/// Writes `bytes` as a new plain file at `path`, a draft, in the place of whatever had that name but a
+/// folder. It is no step of its own: a crash meanwhile may leave it cut short, which is why it is renamed
+/// over the file it replaces.
+std::error_code writeDraft(const std::string& path, std::string_view bytes, Durability durability) {
+    // A link there would carry the write to another file, a pipe would wait for a reader, and a draft of a
+    // write cut short is of no use. A folder there stays, and the write fails.
+    ::unlink(path.c_str());
+    const int file = ::open(path.c_str(), kDraftFlags, kNewFileMode);
+    if (file < 0) return lastError();
+    const bool written = writeAll(file, bytes) && (durability == Durability::Cached || ::fsync(file) == 0);
+    const std::error_code error = written ? std::error_code() : lastError();
+    if (::close(file) != 0 && !error) return lastError();
+    return error;
+}
+
+/// Makes a rename in the folder of `path` outlive a power cut.
+std::error_code syncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return lastError();
+    // Some file systems have no way to sync a folder, and say so with EINVAL.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const std::error_code error = synced ? std::error_code() : lastError();
+    ::close(descriptor);
+    return error;
+}
+
+/// Whether anything has this name, even a link that leads nowhere.
+bool isTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 }  // namespace
@@ -85,45 +125,48 @@ std::optional<std::string> readFileIfReadable(const std::string& path) {
 }
 
 std::string damagedName(const std::string& path, int number) {
-    return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
+    return number == 1 ? path + kDamagedSuffix : fmt::format("{}{}{}", path, kDamagedSuffix, number);
 }
 
-bool isTaken(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+bool isDamagedName(std::string_view name, std::string_view path) {
+    if (!name.starts_with(path)) return false;
+    name.remove_prefix(path.size());
+    if (!name.starts_with(kDamagedSuffix)) return false;
+    name.remove_prefix(std::string_view(kDamagedSuffix).size());
+    if (name.empty()) return true;
+    // The first is named without a number, so a number begins at 2 and with no 0 before it.
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return error == std::errc() && end == name.data() + name.size() && name.size() <= kLongestDamagedNumber &&
+           name.front() != '0' && number >= 2;
 }
 
-MovedFile moveAside(const std::string& path) {
-    int number = 1;
-    while (isTaken(damagedName(path, number))) ++number;
-    std::string name = damagedName(path, number);
-    std::error_code error;
-    fs::rename(path, name, error);
-    return {std::move(name), error};
+std::string draftOf(const std::string& path) {
+    return path + kDraftSuffix;
 }
 
-std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability) {
-    // A link there would carry the write to another file, a pipe would wait for a reader, and a draft of a
-    // write cut short is of no use. A folder there stays, and the write fails.
-    ::unlink(path.c_str());
-    const int file = ::open(path.c_str(), kDraftFlags, kNewFileMode);
-    if (file < 0) return lastError();
-    const bool written = writeAll(file, bytes) && (durability == Durability::Cached || ::fsync(file) == 0);
-    const std::error_code error = written ? std::error_code() : lastError();
-    if (::close(file) != 0 && !error) return lastError();
-    return error;
-}
-
-std::error_code writeFile(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".new";
+Replacement replaceFile(const std::string& path, std::string_view bytes, Durability durability) {
+    const std::string draft = draftOf(path);
     std::error_code ignored;  // Writing the draft reports a folder that is still missing.
     fs::create_directories(fs::path(path).parent_path(), ignored);
-
     // Synced before it takes the old file's place, so that a power cut leaves one or the other whole.
-    std::error_code error = writeWholeFile(draft, bytes, Durability::Synced);
+    std::error_code error = writeDraft(draft, bytes, durability);
     if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
-    if (error) fs::remove(draft, ignored);
-    return error;
+    if (error) {
+        ::unlink(draft.c_str());
+        return {.error = error};
+    }
+    return {.inPlace = true, .error = durability == Durability::Synced ? syncFolderOf(path) : error};
+}
+
+KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
+    int number = 1;
+    for (; isTaken(damagedName(path, number)); ++number) {
+        if (readFileIfReadable(damagedName(path, number)) == bytes) return {damagedName(path, number), {}};
+    }
+    std::string name = damagedName(path, number);
+    const std::error_code error = replaceFile(name, bytes, Durability::Synced).error;
+    return {std::move(name), error};
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

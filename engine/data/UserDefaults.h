@@ -37,7 +37,8 @@ public:
     bool isHeld() const { return held_; }
 
 private:
-    void setAside(const std::string& flaw);
+    /// Keeps the damaged file's bytes beside it, or holds it from being written over if they cannot be.
+    void setAside(const std::string& bytes, const std::string& flaw);
 
     std::string path_;
     OrderedMap<bool> switches_;

@@ -91,7 +91,7 @@ TEST_F(DesktopTest, WithoutATimeServerThisComputersClockAnswers) {
 
 // Permissions do not stop the superuser, so a file takes the folder's place.
 TEST_F(DesktopTest, TheGameStartsOnASaveFolderThatCannotBeWrittenButNotWithoutOne) {
-    writeFile(folder + "/in the way", "a file");
+    replaceFile(folder + "/in the way", "a file");
     EXPECT_TRUE(prepareSaveFolder(folder + "/in the way"));
     EXPECT_TRUE(prepareSaveFolder(folder + "/in the way/below"));
     EXPECT_TRUE(prepareSaveFolder(folder + "/new"));

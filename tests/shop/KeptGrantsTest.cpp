@@ -42,7 +42,7 @@ protected:
         game.prepareSave([](Player& profile) { profile.gold = kCopiedGold; });
         const auto older = readFileIfReadable(copyPath());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-        writeFile(copyPath(), older.value());
+        replaceFile(copyPath(), older.value());
     }
 
     static int savedGold() { return saved().findInt("gold").value_or(-1); }
@@ -57,7 +57,7 @@ protected:
 
     void putBack(const std::map<fs::path, std::string>& files) const {
         fs::remove_all(saveFolder());
-        for (const auto& [file, bytes] : files) writeFile(file, bytes);
+        for (const auto& [file, bytes] : files) replaceFile(file, bytes);
     }
 
     /// Starts the game on the files as they are, and kills it after `stops` system calls of its way with the
@@ -66,7 +66,7 @@ protected:
         const auto record = readFileIfReadable(recordPath());
         fs::remove(recordPath());
         restartOnTheTitle();
-        if (record) writeFile(recordPath(), *record);
+        if (record) replaceFile(recordPath(), *record);
         GrantLedger::reset();
         return killAfter(stops, [] { Purchases::applyRecorded(); });
     }
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideTheRestoredCopy) {
     saveBesideAnOlderCopy();
-    writeFile(savePath(), "damaged by hand");
+    replaceFile(savePath(), "damaged by hand");
     const auto seen = withFaults({{Fault::Call::Open, savePath().string() + ".notice.tmp", EIO, 1}}, [this] {
         restartOnTheTitle();
         const std::string heading = noticeHeading();
@@ -238,7 +238,7 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthOrASceneLeavesItsStartWithTh
 
 TEST_F(KeptGrants, ADamagedRecordIsToldUntilClosedKeptAsideAndGrantsAreKeptAgain) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-    writeFile(recordPath(), "damaged by hand");
+    replaceFile(recordPath(), "damaged by hand");
     for (int start = 0; start < 2; ++start) {
         restartOnTheTitle();
         EXPECT_EQ(player().gold, kSavedGold);
@@ -280,7 +280,7 @@ TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteE
         const fs::path elsewhere = saveFolder() / "someone else's";
         fs::remove_all(saveFolder());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-        writeFile(elsewhere, "theirs");
+        replaceFile(elsewhere, "theirs");
         fs::remove(file);
         if (put == Put::Pipe) {
             ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
@@ -307,7 +307,7 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
                                 R"({"id":"d","kind":"stolen","coins":5000},)"
                                 R"({"kind":"redeemed","coins":5000},)"
                                 R"("five thousand"]})";
-    writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
+    replaceFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
     restartOnTheTitle();
     expectHeldOnceAndLetGo(kSavedGold + kGiftCoins);
     const auto leftOut = [](int entry) { return StartsWith(fmt::format("entry {} of ", entry)); };
@@ -320,7 +320,7 @@ protected:
     /// Permissions do not stop the superuser, so a file takes the folder's place.
     void blockTheFolder() const {
         fs::remove_all(saveFolder());
-        writeFile(saveFolder(), "in the way");
+        replaceFile(saveFolder(), "in the way");
     }
 };
 
