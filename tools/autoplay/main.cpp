@@ -134,14 +134,15 @@ std::string readScript(const std::string& path) {
     return std::move(*content.bytes);
 }
 
+/// Throws the complaint about `what`, if there is one.
+void refuseIf(std::string_view what, const std::string& complaint) {
+    if (!complaint.empty()) throw std::runtime_error(fmt::format("{}: {}", what, complaint));
+}
+
 /// Throws what is wrong with the command beyond what its options check.
 Prepared prepare(const CLI::App& app, const Arguments& given) {
-    if (const std::string complaint = complaintAboutResources(Driver::builtResources()); !complaint.empty())
-        throw std::runtime_error(fmt::format("the game's resources: {}", complaint));
-    if (app.got_subcommand("tour")) {
-        if (const std::string complaint = TourLeg::complaintAboutPrefix(given.leg); !complaint.empty())
-            throw std::runtime_error(complaint);
-    }
+    refuseIf("the game's resources", complaintAboutResources(Driver::builtResources()));
+    if (app.got_subcommand("tour")) refuseIf("tour", TourLeg::complaintAboutPrefix(given.leg));
     Prepared prepared{.recipe = recipeOf(given)};
     if (app.got_subcommand("script") && given.script != "-") prepared.script = readScript(given.script);
     return prepared;

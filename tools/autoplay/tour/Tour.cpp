@@ -45,7 +45,7 @@ TourLeg::TourLeg(const std::string& name, std::function<void(Driver&)> walk) {
 std::string TourLeg::complaintAboutPrefix(const std::string& prefix) {
     const bool anyMatches =
         std::ranges::any_of(legs(), [&](const auto& leg) { return leg.first.starts_with(prefix); });
-    return anyMatches ? "" : fmt::format("the tour has no leg whose name begins with \"{}\"", prefix);
+    return anyMatches ? "" : fmt::format("no leg's name begins with \"{}\"", prefix);
 }
 
 void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
