@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "desktop/Folders.h"
+#include "engine/base/Log.h"
 #include "engine/platform/StartChecks.h"
 
 Options parseOptions(int argc, const char* const* argv) {
@@ -28,5 +29,11 @@ Options parseOptions(int argc, const char* const* argv) {
         options.exitStatus = app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     options.windowSize = engine::parseWindowSize(size);
+    // Checked once parsed, as the folder by default is empty where the user has no folder for data.
+    if (const std::string complaint = engine::complaintAboutSaveFolder(options.saveFolder);
+        !options.exitStatus && !complaint.empty()) {
+        engine::logError("--save-dir: {}; give the folder for saves", complaint);
+        options.exitStatus = EXIT_FAILURE;
+    }
     return options;
 }

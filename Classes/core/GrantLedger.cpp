@@ -150,6 +150,7 @@ fs::path GrantLedger::path() {
 void GrantLedger::read() {
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
+    if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
         writeError = content.error;
@@ -168,12 +169,12 @@ void GrantLedger::read() {
     }
 }
 
-void GrantLedger::setAside(const std::string& bytes) {
-    const engine::KeptFile kept = engine::keepDamaged(path(), bytes);
+void GrantLedger::setAside(const std::optional<std::string>& bytes) {
+    const engine::KeptFile kept = engine::keepDamagedAsRead(path(), bytes);
     const std::string keptAs = fs::path(kept.error ? path().string() : kept.name).filename().string();
     logError("{} is damaged; it is kept as {}", path().string(), keptAs);
-    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
-    // meanwhile nothing is recorded over it.
+    // A copy stays in its place, so that every start tells of it, until the player has seen that it is
+    // damaged; meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
     keptAside = !kept.error;

@@ -383,10 +383,10 @@ void ZelUserDefault::noticeClosed() {
 }
 
 std::string ZelUserDefault::keep(const Found& file) {
-    const engine::KeptFile kept = engine::keepDamaged(file.path, *file.content.bytes);
+    const engine::KeptFile kept = engine::keepDamagedAsRead(file.path, file.content.bytes);
     if (kept.error) {
         logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
-        unkept.push_back({file.path, *file.content.bytes});
+        unkept.push_back({file.path, file.content.bytes});
         return file.path.filename().string();
     }
     const std::string keptAs = fs::path(kept.name).filename().string();
@@ -396,7 +396,7 @@ std::string ZelUserDefault::keep(const Found& file) {
 
 engine::KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        engine::KeptFile kept = engine::keepDamaged(unkept.front().path, unkept.front().bytes);
+        engine::KeptFile kept = engine::keepDamagedAsRead(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
         logDebug("{} is kept as {}", unkept.front().path.string(), kept.name);
         unkept.erase(unkept.begin());

@@ -115,7 +115,7 @@ private:
     /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
     struct Unkept {
         std::filesystem::path path;
-        std::string bytes;
+        std::optional<std::string> bytes;  ///< Nothing for a file too large to be read, kept by moving it.
     };
     /// A file of the save as a start finds it.
     struct Found {
@@ -123,8 +123,8 @@ private:
         engine::FileContent content;
         Document document;  ///< What its bytes hold; null if they were not read or do not decode.
 
-        bool isDamaged() const { return content.bytes && !document; }
-        bool isUnreadable() const { return !content.bytes && !content.isMissing(); }
+        bool isDamaged() const { return (content.bytes && !document) || content.isTooLarge(); }
+        bool isUnreadable() const { return !content.bytes && !content.isMissing() && !content.isTooLarge(); }
     };
     /// Whether a file holds the save enciphered, or in plain text as its copy does.
     enum class Form { Enciphered, Plain };

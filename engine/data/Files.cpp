@@ -1,6 +1,7 @@
 #include "engine/data/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,32 @@ constexpr std::size_t kLongestDamagedNumber = 9;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
+}
+
+std::error_code tooLarge() {
+    return std::make_error_code(std::errc::file_too_large);
+}
+
+/// Whether an open file says that it holds more than `limit` bytes, as a plain file does.
+bool saysMoreThan(int file, std::size_t limit) {
+    struct stat status {};
+    return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::uintmax_t>(status.st_size) > limit;
+}
+
+/// Reads an open file to its end into `bytes`, but never more than one byte past `limit`, as a device may
+/// give bytes for ever.
+std::error_code readUpTo(int file, std::size_t limit, std::string& bytes) {
+    for (;;) {
+        const std::size_t size = bytes.size();
+        if (size > limit) return tooLarge();
+        const std::size_t chunk = std::min(kReadChunk, limit + 1 - size);
+        bytes.resize(size + chunk);
+        const ssize_t got = ::read(file, bytes.data() + size, chunk);
+        bytes.resize(size + std::max<ssize_t>(got, 0));
+        if (got == 0) return {};
+        if (got < 0 && errno != EINTR) return lastError();
+    }
 }
 
 /// A new file's mode before the process's mask takes from it.
@@ -92,20 +119,16 @@ bool FileContent::isMissing() const {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-FileContent readWholeFile(const std::string& path) {
+bool FileContent::isTooLarge() const {
+    return error == std::errc::file_too_large;
+}
+
+FileContent readWholeFile(const std::string& path, std::size_t limit) {
     // A pipe in the file's place would wait for a writer for ever; it reads as empty instead.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return {.error = lastError()};
     std::string bytes;
-    std::error_code error;
-    for (ssize_t got = -1; got != 0;) {
-        const std::size_t size = bytes.size();
-        bytes.resize(size + kReadChunk);
-        got = ::read(file, bytes.data() + size, kReadChunk);
-        if (got < 0 && errno != EINTR) error = lastError();
-        bytes.resize(size + std::max<ssize_t>(got, 0));
-        if (error) break;
-    }
+    const std::error_code error = saysMoreThan(file, limit) ? tooLarge() : readUpTo(file, limit, bytes);
     ::close(file);
     if (error) return {.error = error};
     return {.bytes = std::move(bytes)};
@@ -114,7 +137,8 @@ FileContent readWholeFile(const std::string& path) {
 FileContent readWholeFileRetrying(const std::string& path) {
     for (int attempt = 1;; ++attempt) {
         FileContent content = readWholeFile(path);
-        if (content.bytes || content.isMissing() || attempt == kReadAttempts) return content;
+        if (content.bytes || content.isMissing() || content.isTooLarge() || attempt == kReadAttempts)
+            return content;
         logDebug("cannot read {} ({}), trying again", path, content.error.message());
         std::this_thread::sleep_for(kReadRetryPause);
     }
@@ -169,6 +193,17 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
     return {std::move(name), error};
 }
 
+KeptFile keepDamagedAsRead(const std::string& path, const std::optional<std::string>& bytes) {
+    if (bytes) return keepDamaged(path, *bytes);
+    int number = 1;
+    while (isTaken(damagedName(path, number))) ++number;
+    std::string name = damagedName(path, number);
+    std::error_code error;
+    fs::rename(path, name, error);
+    if (!error) error = syncFolderOf(name);
+    return {std::move(name), error};
+}
+
 Files::Files(std::string resourceFolder, std::string writableFolder)
     : resourceFolder_(std::move(resourceFolder)), writableFolder_(std::move(writableFolder)) {}
 
@@ -187,7 +222,7 @@ bool Files::exists(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const std::string path = resourcePath(name);
-    FileContent content = readWholeFile(path);
+    FileContent content = readWholeFile(path, kLargestResource);
     if (!content.bytes && !content.isMissing()) logError("cannot read {}: {}", path, content.error.message());
     return std::move(content.bytes);
 }

@@ -10,6 +10,16 @@
 
 namespace engine {
 
+/// The most bytes that a file beside the save is read for. A finished game writes a save of a few kilobytes,
+/// and the record, the notice and the settings are smaller still: a file larger than thousands of those is
+/// damage, or one that never ends (a link to an endless device), and reading it whole would take the memory
+/// of the game, or the start for ever.
+inline constexpr std::size_t kLargestFileBeside = std::size_t{16} << 20;
+/// The most bytes that a resource is read for: the largest, a font, is a few megabytes.
+inline constexpr std::size_t kLargestResource = std::size_t{256} << 20;
+/// What a file too large to be read is, in words that follow "is damaged: ".
+inline constexpr char kTooLargeFlaw[] = "it is larger than any file that the game writes";
+
 /// What reading a whole file gave: its bytes, or why there are none.
 struct FileContent {
     std::optional<std::string> bytes;
@@ -17,10 +27,14 @@ struct FileContent {
 
     /// Whether there is no such file, as opposed to one that cannot be opened or read.
     bool isMissing() const;
+    /// Whether the file was not read because it holds more than it may; it is damage, not trouble of the
+    /// disk.
+    bool isTooLarge() const;
 };
 
-/// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read.
-FileContent readWholeFile(const std::string& path);
+/// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read, and
+/// from one that holds more than `limit` bytes, of which no more than that is read.
+FileContent readWholeFile(const std::string& path, std::size_t limit = kLargestFileBeside);
 /// The same, trying a file that exists but cannot be opened or read twice more, a tenth of a second apart,
 /// so that a moment's trouble of the disk is not taken for a lasting one.
 FileContent readWholeFileRetrying(const std::string& path);
@@ -59,6 +73,10 @@ struct KeptFile {
 /// look at. A name beside it that holds the same bytes already is given again, so that a file is kept once
 /// however often this is tried. The damaged file itself stays where it is, for its owner to write over.
 KeptFile keepDamaged(const std::string& path, std::string_view bytes);
+/// Keeps a damaged file as it was read: its `bytes` as `keepDamaged` does or, where it was too large to be
+/// read (no bytes), the file itself, moved to the first of those names that is free, as a copy of it would
+/// take all memory. Nothing is then left where it was.
+KeptFile keepDamagedAsRead(const std::string& path, const std::optional<std::string>& bytes);
 
 /// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,
 /// "PATH.damaged2" for 2 and so on.

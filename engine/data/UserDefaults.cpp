@@ -58,6 +58,10 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
     const FileContent content = readWholeFileRetrying(path_);
     if (content.isMissing()) return;
+    if (content.isTooLarge()) {
+        setAside(std::nullopt, kTooLargeFlaw);
+        return;
+    }
     if (!content.bytes) {
         trouble_ = Trouble{.kind = Trouble::Kind::Unreadable, .reason = content.error.message()};
         held_ = true;
@@ -68,8 +72,8 @@ UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
 }
 
 // Nothing takes the place of a damaged file before it is set aside.
-void UserDefaults::setAside(const std::string& bytes, const std::string& flaw) {
-    const KeptFile kept = keepDamaged(path_, bytes);
+void UserDefaults::setAside(const std::optional<std::string>& bytes, const std::string& flaw) {
+    const KeptFile kept = keepDamagedAsRead(path_, bytes);
     trouble_ = Trouble{.kind = Trouble::Kind::Damaged, .reason = flaw};
     if (kept.error) {
         held_ = true;

@@ -52,6 +52,18 @@ TEST_F(DataTest, AResourceThatCannotBeReadIsLoggedWithWhyAndAMissingOneIsLeftToT
     EXPECT_THAT(takeErrors(), ElementsAre("missing property list none.plist"));
 }
 
+// Files beside the save are read no further than a limit far above what the game writes; a resource, a
+// font for one, may be larger than that.
+TEST_F(DataTest, AResourceLargerThanAnyFileBesideTheSaveIsReadWhole) {
+    const std::string name = "large.ttf";
+    replaceFile(folder + "/" + name, "");
+    std::filesystem::resize_file(folder + "/" + name, kLargestFileBeside + 1);
+    const auto bytes = director().files().read(name);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), kLargestFileBeside + 1);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(DataTest, NumbersInTextsNeverOverflow) {
     const std::pair<const char*, int> cases[] = {
         {" +12ab", 12},           {"-3.9", -3}, {"", 0}, {"x1", 0}, {"99999999999", INT_MAX},
