@@ -72,6 +72,19 @@ TEST_F(DataTest, NumbersInTextsNeverOverflow) {
     for (const char* text : {"nan", "inf", "1e99"}) EXPECT_EQ(toFloat(text), 0) << text;
 }
 
+TEST_F(DataTest, ATextLosesTheWhiteSpaceAtItsEndsAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wilhelmina ", "Wilhelmina"},
+        {" \t\r\nMila Rose\n", "Mila Rose"},
+        {"\u00A0\u2003Anna\u202F\u3000", "Anna"},
+        {"\u3000\u2000 \u205F", ""},
+        {"", ""},
+        {"Noà", "Noà"},  // Its last byte is that of a no-break space.
+        {"春 夏", "春 夏"},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(withoutEndSpaces(text), kept) << text;
+}
+
 TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
     director().userDefaults().setBool("talks", false);
     ASSERT_TRUE(director().userDefaults().flush());
