@@ -124,11 +124,14 @@ bool UserDefaults::flush() {
     std::ostringstream xml;
     document.save(xml);
     const Replacement written = replaceFile(path_, xml.str());
-    const std::error_code error = written.error;
     // Each write is tried, but a failure is told only where it begins. Switches that have taken the file's
-    // place are written, even where a sync after them failed.
-    if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
-    if (!error) failing_ = false;
+    // place are written, even where the sync of the folder after them failed.
+    if (written.error && !failing_ && written.inPlace) {
+        logError("{} is written, but its folder cannot be synced: {}", path_, written.error.message());
+    } else if (written.error && !failing_) {
+        logError("cannot write {}: {}", path_, written.error.message());
+    }
+    failing_ = static_cast<bool>(written.error);
     return written.inPlace;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <json-c/json.h>
 
 #include <cerrno>
@@ -558,6 +559,29 @@ TEST_F(SaveStore, ARestoreThatCannotBeNotedIsSavedAsSoonAsItsNoticeIsClosed) {
     EXPECT_FALSE(std::filesystem::exists(note));
     EXPECT_THAT(log.errors,
                 ElementsAre(HasSubstr("ZUD_Default.bin is damaged"), StartsWith("cannot write " + note)));
+    log.errors.clear();
+}
+
+// A damaged save kept aside, or a note, that has taken its place counts as written even where the sync of
+// the folder after it failed: the notice names the kept file, and the game goes on saving.
+TEST_F(SaveStore, AFileKeptOrNotedThoughItsFolderCannotBeSyncedCountsAsWritten) {
+    // The folder's first sync is the damaged save's, kept aside; the second is the note's.
+    for (const int after : {0, 1}) {
+        SCOPED_TRACE(after == 0 ? "the kept save's sync" : "the note's sync");
+        leaveFiles("damaged", kSoundCopy);
+        restart();
+        const auto result = withFaults({{Fault::Call::Sync, saveFolder(), EIO, 1, after}}, [&] {
+            heard.clear();
+            listen();
+            return fmt::format("kept as {}; the save {}", fmt::join(heard.at(0).keptAs, ", "),
+                               readFileIfReadable(savePath()) == "damaged" ? "stays" : "is written");
+        });
+        if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(*result, "kept as ZUD_Default.bin.damaged; the save is written");
+        EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "damaged");
+        EXPECT_THAT(toldAtTheNextStart(), ElementsAre(SaveNotice::Kind::RestoredFromCopy));
+        EXPECT_EQ(store().findInt("gold"), 5000);
+    }
     log.errors.clear();
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <climits>
 #include <set>
 
@@ -109,6 +111,21 @@ TEST_F(DataTest, UserDefaultsThatCannotBeWrittenAreLoggedOnceAnOutage) {
         std::filesystem::remove_all(obstacle);
         EXPECT_TRUE(director().userDefaults().flush());
     }
+}
+
+// Switches that have taken the file's place are written, even where the sync of its folder after them fails.
+TEST_F(DataTest, UserDefaultsInTheirPlaceAreWrittenThoughTheirFolderCannotBeSynced) {
+    director().userDefaults().setBool("talks", false);
+    const auto result = withFaults({{Fault::Call::Sync, folder, EIO}}, [this] {
+        const bool written = director().userDefaults().flush();
+        return fmt::format("{}; {}", written ? "written" : "not written", fmt::join(takeErrors(), "; "));
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result,
+              "written; " + folder +
+                  "/UserDefaults.xml is written, but its folder cannot be synced: Input/output error");
+    start({200, 300});
+    EXPECT_FALSE(director().userDefaults().getBool("talks", true));
 }
 
 // A sync that fails after the rename leaves the new content in the file's place, and says so apart from a
