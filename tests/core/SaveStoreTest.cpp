@@ -565,20 +565,31 @@ TEST_F(SaveStore, ARestoreThatCannotBeNotedIsSavedAsSoonAsItsNoticeIsClosed) {
 // A damaged save kept aside, or a note, that has taken its place counts as written even where the sync of
 // the folder after it failed: the notice names the kept file, and the game goes on saving.
 TEST_F(SaveStore, AFileKeptOrNotedThoughItsFolderCannotBeSyncedCountsAsWritten) {
-    // The folder's first sync is the damaged save's, kept aside; the second is the note's.
-    for (const int after : {0, 1}) {
-        SCOPED_TRACE(after == 0 ? "the kept save's sync" : "the note's sync");
-        leaveFiles("damaged", kSoundCopy);
+    // The folder's first sync is the damaged save's, kept aside, or moved aside where it is too large to be
+    // read; the second is the note's.
+    const std::string damaged = "damaged";
+    const std::string tooLarge(engine::kLargestFileBeside + 1, ' ');
+    const struct {
+        const char* what;
+        const std::string& save;
+        int after;
+    } cases[] = {{"the kept save's sync", damaged, 0},
+                 {"the moved save's sync", tooLarge, 0},
+                 {"the note's sync", damaged, 1}};
+    for (const auto& [what, save, after] : cases) {
+        SCOPED_TRACE(what);
+        leaveFiles(save, kSoundCopy);
         restart();
         const auto result = withFaults({{Fault::Call::Sync, saveFolder(), EIO, 1, after}}, [&] {
             heard.clear();
             listen();
             return fmt::format("kept as {}; the save {}", fmt::join(heard.at(0).keptAs, ", "),
-                               readFileIfReadable(savePath()) == "damaged" ? "stays" : "is written");
+                               readFileIfReadable(savePath()) == save ? "stays" : "is written");
         });
         if (!result) GTEST_SKIP() << "this system does not let a process be traced";
         EXPECT_EQ(*result, "kept as ZUD_Default.bin.damaged; the save is written");
-        EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "damaged");
+        EXPECT_TRUE(engine::readWholeFile(savePath() + ".damaged", save.size() + 1).bytes == save)
+            << "kept byte for byte";
         EXPECT_THAT(toldAtTheNextStart(), ElementsAre(SaveNotice::Kind::RestoredFromCopy));
         EXPECT_EQ(store().findInt("gold"), 5000);
     }
