@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/base/Log.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,15 +25,4 @@ std::string defaultSaveFolder() {
     if (const fs::path home = fromEnvironment("HOME"); !home.empty())
         return home / ".local/share/five-springs";
     return {};
-}
-
-bool prepareSaveFolder(const std::string& folder) {
-    if (folder.empty()) {
-        engine::logError("there is no folder for saves; give one with --save-dir");
-        return false;
-    }
-    // The game plays on a folder that it cannot write, and says so on screen at the first save.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    return true;
 }

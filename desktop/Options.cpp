@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "desktop/Folders.h"
+#include "engine/base/Log.h"
 #include "engine/platform/StartChecks.h"
 
 namespace {
@@ -57,5 +58,11 @@ Options parseOptions(int argc, const char* const* argv) {
         options.exitStatus = app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     options.windowSize = parseWindowSize(size);
+    // Checked once parsed, as the folder by default is empty where the user has no folder for data.
+    if (const std::string complaint = engine::complaintAboutSaveFolder(options.saveFolder);
+        !options.exitStatus && !complaint.empty()) {
+        engine::logError("--save-dir: {}; give the folder for saves", complaint);
+        options.exitStatus = EXIT_FAILURE;
+    }
     return options;
 }

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         engine::logError("the game's pictures and sounds: {}; ./play makes them", complaint);
         return EXIT_FAILURE;
     }
-    if (!prepareSaveFolder(options.saveFolder)) return EXIT_FAILURE;
-    // Held to the end, past the window's last save: one game at a time on a save folder.
+    // Made if it is missing, and held to the end, past the window's last save: one game at a time on a save
+    // folder.
     const auto lock = engine::FolderLock::take(options.saveFolder);
     if (!lock) return EXIT_FAILURE;
 

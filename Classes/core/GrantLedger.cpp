@@ -11,8 +11,8 @@
 
 #include "core/Cipher.h"
 #include "core/Prelude.h"
-#include "core/SafeFile.h"
 #include "core/ZelUserDefault.h"
+#include "engine/data/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -150,6 +150,7 @@ fs::path GrantLedger::path() {
 void GrantLedger::read() {
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
+    if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
         writeError = content.error;
@@ -168,13 +169,13 @@ void GrantLedger::read() {
     }
 }
 
-void GrantLedger::setAside(const std::string& bytes) {
-    const KeptFile kept = keepBeside(path(), bytes);
-    logError("{} is damaged; it is kept as {}", path().string(),
-             kept.error ? path().filename().string() : kept.name.filename().string());
-    // It stays in its place, so that every start tells of it, until the player has seen that it is damaged;
-    // meanwhile nothing is recorded over it.
-    damagedAs = kept.error ? path().filename().string() : kept.name.filename().string();
+void GrantLedger::setAside(const std::optional<std::string>& bytes) {
+    const engine::KeptFile kept = engine::keepDamagedAsRead(path(), bytes);
+    const std::string keptAs = fs::path(kept.error ? path().string() : kept.name).filename().string();
+    logError("{} is damaged; it is kept as {}", path().string(), keptAs);
+    // A copy stays in its place, so that every start tells of it, until the player has seen that it is
+    // damaged; meanwhile nothing is recorded over it.
+    damagedAs = keptAs;
     unreadable = true;
     keptAside = !kept.error;
 }
@@ -189,7 +190,7 @@ bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
         fs::remove(path(), writeError);
     } else {
-        writeError = replaceFile(path(), encode(kept), Durability::Synced);
+        writeError = engine::replaceFile(path(), encode(kept), engine::Durability::Synced).error;
     }
     return !writeError;
 }
@@ -212,7 +213,7 @@ bool GrantLedger::canRecord() {
     if (unreadable) return false;
     if (!grants.empty()) return write(grants);
     // Nothing is recorded: an empty record, written and removed, shows whether one can be.
-    writeError = replaceFile(path(), encode({}), Durability::Cached);
+    writeError = engine::replaceFile(path(), encode({}), engine::Durability::Cached).error;
     return !writeError && write({});
 }
 

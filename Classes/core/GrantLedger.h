@@ -64,7 +64,8 @@ private:
     /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
     void read();
     /// Keeps a damaged record's bytes under a name of its own, and holds it in its place until `damageSeen`.
-    void setAside(const std::string& bytes);
+    /// One too large to be read (no bytes) is moved to that name, as a copy of it would take all memory.
+    void setAside(const std::optional<std::string>& bytes);
     /// Writes these grants as the record, or removes it if there are none.
     bool write(const std::vector<OutsideGrant>& kept);
 

@@ -24,10 +24,6 @@ constexpr std::pair<SaveNotice::Kind, std::string_view> kNoteKinds[] = {
     {SaveNotice::Kind::RestoredFromCopy, "restored"},
     {SaveNotice::Kind::StartedAfresh, "lost"},
 };
-/// What keeping a damaged file adds to its name, before a number from the second on.
-constexpr char kKeptSuffix[] = ".damaged";
-/// The most digits of that number: far more damaged files than a folder will ever hold.
-constexpr std::size_t kLongestKeptNumber = 9;
 /// How much of a value that cannot be read the log shows.
 constexpr std::size_t kLongestValueLogged = 60;
 
@@ -144,25 +140,15 @@ std::optional<SaveNotice::Kind> noteKindOf(json_object* node) {
     return std::nullopt;
 }
 
-bool isDigit(char letter) {
-    return letter >= '0' && letter <= '9';
-}
-
 /// A name that keeping the save or its copy gives: "NAME.damaged", "NAME.damaged2" and so on beside it, or
 /// the file's own where it could not be set aside. Any other name, or a long one, is not one that the game
 /// writes, and would not fit in the notice.
 bool isKeptName(json_object* node, const std::string& save) {
     if (!isText(node)) return false;
     const std::string_view name(json_object_get_string(node), json_object_get_string_len(node));
-    for (const std::string& file : {save, save + kPlainCopySuffix}) {
-        if (!name.starts_with(file)) continue;
-        std::string_view rest = name.substr(file.size());
-        if (rest.empty()) return true;
-        if (!rest.starts_with(kKeptSuffix)) continue;
-        rest.remove_prefix(std::string_view(kKeptSuffix).size());
-        if (rest.size() <= kLongestKeptNumber && std::ranges::all_of(rest, isDigit)) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        std::initializer_list<std::string>{save, save + kPlainCopySuffix},
+        [name](const std::string& file) { return name == file || engine::isDamagedName(name, file); });
 }
 
 bool isListOfKeptNames(json_object* node, const std::string& save) {
@@ -205,11 +191,18 @@ Noted readNote(json_object* text, const fs::path& save) {
 
 }  // namespace
 
-bool SaveNotice::namesWhatIsKept() const {
+std::optional<SaveNotice::Kept> SaveNotice::whatIsKept() const {
     const std::size_t names = keptAs.size();
-    if (kind == Kind::RestoredFromCopy) return names == (saveMissing ? 0 : 1);
-    if (kind == Kind::StartedAfresh) return names == 1 || (names == 2 && !saveMissing);
-    return names == 0;
+    if (kind == Kind::RestoredFromCopy) {
+        if (names == 0 && saveMissing) return Kept::None;
+        if (names == 1 && !saveMissing) return Kept::Save;
+    } else if (kind == Kind::StartedAfresh) {
+        if (names == 1) return saveMissing ? Kept::Copy : Kept::Save;
+        if (names == 2 && !saveMissing) return Kept::SaveAndCopy;
+    } else if (names == 0) {
+        return Kept::None;
+    }
+    return std::nullopt;
 }
 
 void ZelUserDefault::Release::operator()(json_object* node) const {
@@ -274,7 +267,7 @@ void ZelUserDefault::initCategory(const std::string& name) {
 
 void ZelUserDefault::recover(const std::string& name, const Found& save) {
     Found copy = look(save.path.string() + kPlainCopySuffix, Form::Plain);
-    Found draft = look(draftOf(save.path), Form::Enciphered);
+    Found draft = look(engine::draftOf(save.path), Form::Enciphered);
     // Only bytes that were read whole are damage: a file that cannot be read is left as it is. A draft that
     // is whole was about to take the save's place, and is at least as new as the copy.
     for (const Found* file : std::initializer_list<const Found*>{&save, &draft, &copy}) {
@@ -336,8 +329,10 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
         json_object_array_add(kept, json_object_new_string(name.c_str()));
     json_object_object_add(text.get(), "keptAs", kept);
     json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
-    const std::error_code error = replaceFile(
-        noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN), Durability::Synced);
+    const std::error_code error =
+        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN),
+                            engine::Durability::Synced)
+            .error;
     if (error) logError("cannot write {}: {}", noteOf(save).string(), error.message());
     return !error;
 }
@@ -388,21 +383,22 @@ void ZelUserDefault::noticeClosed() {
 }
 
 std::string ZelUserDefault::keep(const Found& file) {
-    const KeptFile kept = keepBeside(file.path, *file.content.bytes);
+    const engine::KeptFile kept = engine::keepDamagedAsRead(file.path, file.content.bytes);
     if (kept.error) {
         logError("{} is damaged, and cannot be set aside: {}", file.path.string(), kept.error.message());
-        unkept.push_back({file.path, *file.content.bytes});
+        unkept.push_back({file.path, file.content.bytes});
         return file.path.filename().string();
     }
-    logError("{} is damaged; it is kept as {}", file.path.string(), kept.name.filename().string());
-    return kept.name.filename().string();
+    const std::string keptAs = fs::path(kept.name).filename().string();
+    logError("{} is damaged; it is kept as {}", file.path.string(), keptAs);
+    return keptAs;
 }
 
-KeptFile ZelUserDefault::keepUnkept() {
+engine::KeptFile ZelUserDefault::keepUnkept() {
     while (!unkept.empty()) {
-        KeptFile kept = keepBeside(unkept.front().path, unkept.front().bytes);
+        engine::KeptFile kept = engine::keepDamagedAsRead(unkept.front().path, unkept.front().bytes);
         if (kept.error) return kept;
-        logDebug("{} is kept as {}", unkept.front().path.string(), kept.name.filename().string());
+        logDebug("{} is kept as {}", unkept.front().path.string(), kept.name);
         unkept.erase(unkept.begin());
     }
     return {};
@@ -432,14 +428,16 @@ bool ZelUserDefault::flush(const std::string& name) {
         getCategoryNode(name), JSON_C_TO_STRING_PLAIN | JSON_C_TO_STRING_NOSLASHESCAPE);
     const std::string enciphered = rc4_base64_encrypt(saveKey(), json);
     const std::string path = getLocalFile(name);
-    const KeptFile stuck = keepUnkept();
+    const engine::KeptFile stuck = keepUnkept();
     if (!succeeded(Trouble::Save, stuck.name, stuck.error) ||
-        !succeeded(Trouble::Save, path, replaceFile(path, enciphered, Durability::Synced)))
+        !succeeded(Trouble::Save, path,
+                   engine::replaceFile(path, enciphered, engine::Durability::Synced).error))
         return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.
-    if (!succeeded(Trouble::Copy, copy, replaceFile(copy, json, Durability::Cached))) return true;
+    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json, engine::Durability::Cached).error))
+        return true;
     reportedFailure.clear();
     if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)
         tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});

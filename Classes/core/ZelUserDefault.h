@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SafeFile.h"
 #include "engine/data/Files.h"
 
 struct json_object;
@@ -40,9 +40,13 @@ struct SaveNotice {
 
     /// Whether every start tells it until the player closes it.
     bool staysUntilClosed() const { return kind == Kind::RestoredFromCopy || kind == Kind::StartedAfresh; }
-    /// Whether `keptAs` names as many files as a restore or a loss like this one keeps: the save, unless it
-    /// is missing, and the copy where a loss found it damaged.
-    bool namesWhatIsKept() const;
+    /// The damaged files that `keptAs` names, in its order.
+    enum class Kept { None, Save, Copy, SaveAndCopy };
+    /// Which files `keptAs` names, where it names as many as a restore or a loss like this one keeps: the
+    /// save, unless it is missing, and the copy where a loss found it damaged. Nothing where it does not,
+    /// as in a note changed by hand, whose notice is then told without the names of any files.
+    std::optional<Kept> whatIsKept() const;
+    bool namesWhatIsKept() const { return whatIsKept().has_value(); }
 };
 
 /// The save store: one JSON document, read from the save file once and written back by `flush`. A value is
@@ -111,7 +115,7 @@ private:
     /// A damaged file that still lies where it was found, as it could not be kept under a name of its own.
     struct Unkept {
         std::filesystem::path path;
-        std::string bytes;
+        std::optional<std::string> bytes;  ///< Nothing for a file too large to be read, kept by moving it.
     };
     /// A file of the save as a start finds it.
     struct Found {
@@ -119,8 +123,8 @@ private:
         engine::FileContent content;
         Document document;  ///< What its bytes hold; null if they were not read or do not decode.
 
-        bool isDamaged() const { return content.bytes && !document; }
-        bool isUnreadable() const { return !content.bytes && !content.isMissing(); }
+        bool isDamaged() const { return (content.bytes && !document) || content.isTooLarge(); }
+        bool isUnreadable() const { return !content.bytes && !content.isMissing() && !content.isTooLarge(); }
     };
     /// Whether a file holds the save enciphered, or in plain text as its copy does.
     enum class Form { Enciphered, Plain };
@@ -159,7 +163,7 @@ private:
     /// its own while it stays.
     std::string keep(const Found& file);
     /// Keeps the damaged files noted by `keep`; gives the failure of the first that still cannot be kept.
-    KeptFile keepUnkept();
+    engine::KeptFile keepUnkept();
     void tell(SaveNotice notice);
     json_object* getCategoryNode(const std::string& name);
     bool flush(const std::string& name);

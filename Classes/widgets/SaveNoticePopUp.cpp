@@ -14,16 +14,17 @@ struct Wording {
 // told without the names of any files.
 
 Wording restoredWording(const SaveNotice& notice) {
-    const std::vector<std::string>& kept = notice.keptAs;
-    if (notice.saveMissing && kept.empty()) {
+    using Kept = SaveNotice::Kept;
+    const std::optional<Kept> kept = notice.whatIsKept();
+    if (kept == Kept::None) {
         return {"Save restored",
                 fmt::format("Your save in {} is missing, so the game goes on from its copy.", notice.folder)};
     }
-    if (!notice.saveMissing && kept.size() == 1) {
+    if (kept == Kept::Save) {
         return {"Save restored",
                 fmt::format("Your save is damaged, so the game goes on from its copy. The damaged save is "
                             "kept in {} as {}.",
-                            notice.folder, kept[0])};
+                            notice.folder, notice.keptAs[0])};
     }
     return {"Save restored", fmt::format("Your save in {} is damaged or missing, so the game goes on from "
                                          "its copy. Any damaged file is kept there.",
@@ -31,21 +32,23 @@ Wording restoredWording(const SaveNotice& notice) {
 }
 
 Wording lostWording(const SaveNotice& notice) {
+    using Kept = SaveNotice::Kept;
     const std::vector<std::string>& kept = notice.keptAs;
-    if (notice.saveMissing && kept.size() == 1) {
-        return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
-                                         "game starts anew. The damaged copy is kept in {} as {}.",
-                                         notice.folder, kept[0])};
-    }
-    if (!notice.saveMissing && kept.size() == 1) {
-        return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
-                                         "anew. The damaged save is kept in {} as {}.",
-                                         notice.folder, kept[0])};
-    }
-    if (!notice.saveMissing && kept.size() == 2) {
-        return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts anew. "
-                                         "Both are kept in {} as {} and {}.",
-                                         notice.folder, kept[0], kept[1])};
+    switch (notice.whatIsKept().value_or(Kept::None)) {
+        case Kept::Copy:
+            return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
+                                             "game starts anew. The damaged copy is kept in {} as {}.",
+                                             notice.folder, kept[0])};
+        case Kept::Save:
+            return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
+                                             "anew. The damaged save is kept in {} as {}.",
+                                             notice.folder, kept[0])};
+        case Kept::SaveAndCopy:
+            return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts "
+                                             "anew. Both are kept in {} as {} and {}.",
+                                             notice.folder, kept[0], kept[1])};
+        case Kept::None:  // Nothing fits a loss, which keeps a file at least: no file is named.
+            break;
     }
     return {"Save lost", fmt::format("Your save in {} and its copy are damaged or missing, so the game "
                                      "starts anew. Any damaged file is kept there.",

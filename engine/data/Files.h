@@ -10,6 +10,16 @@
 
 namespace engine {
 
+/// The most bytes that a file beside the save is read for. A finished game writes a save of a few kilobytes,
+/// and the record, the notice and the settings are smaller still: a file larger than thousands of those is
+/// damage, or one that never ends (a link to an endless device), and reading it whole would take the memory
+/// of the game, or the start for ever.
+inline constexpr std::size_t kLargestFileBeside = std::size_t{16} << 20;
+/// The most bytes that a resource is read for: the largest, a font, is a few megabytes.
+inline constexpr std::size_t kLargestResource = std::size_t{256} << 20;
+/// What a file too large to be read is, in words that follow "is damaged: ".
+inline constexpr char kTooLargeFlaw[] = "it is larger than any file that the game writes";
+
 /// What reading a whole file gave: its bytes, or why there are none.
 struct FileContent {
     std::optional<std::string> bytes;
@@ -17,10 +27,14 @@ struct FileContent {
 
     /// Whether there is no such file, as opposed to one that cannot be opened or read.
     bool isMissing() const;
+    /// Whether the file was not read because it holds more than it may; it is damage, not trouble of the
+    /// disk.
+    bool isTooLarge() const;
 };
 
-/// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read.
-FileContent readWholeFile(const std::string& path);
+/// Reads a whole file, telling a missing one apart from one that exists but cannot be opened or read, and
+/// from one that holds more than `limit` bytes, of which no more than that is read.
+FileContent readWholeFile(const std::string& path, std::size_t limit = kLargestFileBeside);
 /// The same, trying a file that exists but cannot be opened or read twice more, a tenth of a second apart,
 /// so that a moment's trouble of the disk is not taken for a lasting one.
 FileContent readWholeFileRetrying(const std::string& path);
@@ -28,33 +42,47 @@ FileContent readWholeFileRetrying(const std::string& path);
 /// both are the same, as to one that compares or copies what it finds.
 std::optional<std::string> readFileIfReadable(const std::string& path);
 
-/// Where a damaged file was moved, or the failure that left it where it was.
-struct MovedFile {
+/// Whether a written file has to survive a power cut, or only a crash of the process.
+enum class Durability { Synced, Cached };
+
+/// What replacing a whole file gave. A failure before the new content took the file's place leaves the old
+/// file as it was; one after it, a sync of the folder, leaves the new content there, though a power cut may
+/// still take it back.
+struct Replacement {
+    bool inPlace = false;   ///< The new content has taken the file's place.
+    std::error_code error;  ///< The first step that failed; none if every step did what it should.
+};
+
+/// The name of the draft that `replaceFile` writes beside `path` before it takes the file's place.
+std::string draftOf(const std::string& path);
+
+/// Gives a file new content in one step, making its folder if need be: writes a draft beside it, syncs it,
+/// renames it over the file and syncs the folder, so that a crash or a power cut leaves the old content or
+/// the new. `Durability::Cached` skips both syncs. A failure removes the draft.
+Replacement replaceFile(const std::string& path, std::string_view bytes,
+                        Durability durability = Durability::Synced);
+
+/// Where a damaged file is kept, or the failure that keeps it where it is.
+struct KeptFile {
     std::string name;
     std::error_code error;
 };
 
-/// Moves a damaged file out of the way of the one that replaces it, to the first of "PATH.damaged",
-/// "PATH.damaged2" and so on that is free, so that what it held stays as it was for a person to look at.
-MovedFile moveAside(const std::string& path);
-
-/// Whether a written file has to survive a power cut, or only a crash of the process.
-enum class Durability { Synced, Cached };
-
-/// Writes `bytes` as a new plain file at `path`, a draft, in the place of whatever had that name but a
-/// folder. It is no step of its own: a crash meanwhile may leave it cut short, which is why the callers
-/// rename it over the file it replaces.
-std::error_code writeWholeFile(const std::string& path, std::string_view bytes, Durability durability);
+/// Writes `bytes`, the content of the damaged file at `path`, under the first of "PATH.damaged",
+/// "PATH.damaged2" and so on that does not exist, so that what it held stays as it was for a person to
+/// look at. A name beside it that holds the same bytes already is given again, so that a file is kept once
+/// however often this is tried. The damaged file itself stays where it is, for its owner to write over.
+KeptFile keepDamaged(const std::string& path, std::string_view bytes);
+/// Keeps a damaged file as it was read: its `bytes` as `keepDamaged` does or, where it was too large to be
+/// read (no bytes), the file itself, moved to the first of those names that is free, as a copy of it would
+/// take all memory. Nothing is then left where it was.
+KeptFile keepDamagedAsRead(const std::string& path, const std::optional<std::string>& bytes);
 
 /// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,
 /// "PATH.damaged2" for 2 and so on.
 std::string damagedName(const std::string& path, int number);
-/// Whether anything has this name, even a link that leads nowhere.
-bool isTaken(const std::string& path);
-
-/// Replaces a file in one step, synced to the disk, making its folder if need be. On failure the old file
-/// stays.
-std::error_code writeFile(const std::string& path, std::string_view bytes);
+/// Whether `name` is one that `damagedName` gives for `path`, with a number of at most nine digits.
+bool isDamagedName(std::string_view name, std::string_view path);
 
 /// The game's two folders: the resources, which are only read, and the writable one.
 class Files {

@@ -58,18 +58,22 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
     const FileContent content = readWholeFileRetrying(path_);
     if (content.isMissing()) return;
+    if (content.isTooLarge()) {
+        setAside(std::nullopt, kTooLargeFlaw);
+        return;
+    }
     if (!content.bytes) {
         trouble_ = Trouble{.kind = Trouble::Kind::Unreadable, .reason = content.error.message()};
         held_ = true;
         logError("cannot read {}: {}; it is not written over in this run", path_, trouble_->reason);
         return;
     }
-    if (const auto flaw = readSwitches(*content.bytes, switches_)) setAside(*flaw);
+    if (const auto flaw = readSwitches(*content.bytes, switches_)) setAside(*content.bytes, *flaw);
 }
 
 // Nothing takes the place of a damaged file before it is set aside.
-void UserDefaults::setAside(const std::string& flaw) {
-    const MovedFile kept = moveAside(path_);
+void UserDefaults::setAside(const std::optional<std::string>& bytes, const std::string& flaw) {
+    const KeptFile kept = keepDamagedAsRead(path_, bytes);
     trouble_ = Trouble{.kind = Trouble::Kind::Damaged, .reason = flaw};
     if (kept.error) {
         held_ = true;
@@ -106,7 +110,7 @@ bool UserDefaults::flush() {
     }
     std::ostringstream xml;
     document.save(xml);
-    const std::error_code error = writeFile(path_, xml.str());
+    const std::error_code error = replaceFile(path_, xml.str(), Durability::Synced).error;
     // Each write is tried, but a failure is told only where it begins.
     if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
     if (!error) failing_ = false;

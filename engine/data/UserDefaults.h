@@ -37,7 +37,9 @@ public:
     bool isHeld() const { return held_; }
 
 private:
-    void setAside(const std::string& flaw);
+    /// Keeps the damaged file's bytes beside it (or the file itself, moved there, where it was too large to
+    /// be read), or holds it from being written over if it cannot be kept.
+    void setAside(const std::optional<std::string>& bytes, const std::string& flaw);
 
     std::string path_;
     OrderedMap<bool> switches_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/std.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,18 +18,38 @@ namespace engine {
 
 namespace {
 
-/// The lock file, opened as a plain file. Where a folder or a link has taken its name, the folder itself
-/// carries the lock: a link may lead to a file that a save replaces, and every game on the folder would
-/// not then lock the same one.
+/// How a lock file is opened: never through a link, never waiting on a pipe, and not inherited by a program
+/// that the game starts, which could otherwise hold the folder past its end.
+constexpr int kLockFileFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+/// Whether anything has this name, even a link that leads nowhere.
+bool isTaken(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+/// The lock file, opened as a plain file. Where anything else has its name (a folder, a link, a file that
+/// cannot be opened at all, a socket), the folder itself carries the lock: a link may lead to a file that a
+/// save replaces, and every game on the folder would not then lock the same one; a file that no game can
+/// open would lock none. Where the name is free and no file can be made there, the folder cannot be
+/// written, and -1 is given with `errno` set.
 int openLockOf(const fs::path& folder) {
     const fs::path file = folder / FolderLock::kFileName;
-    // Not inherited by a program that the game starts, which could otherwise hold the folder past its end.
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (descriptor >= 0) return descriptor;
+    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | kLockFileFlags, 0644);
     // A lock needs no right to write, so one that cannot be written is locked as it is.
-    if (errno == EACCES) return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (errno != EISDIR && errno != ELOOP) return descriptor;
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && errno == EACCES) descriptor = open(file.c_str(), O_RDONLY | kLockFileFlags);
+    if (descriptor >= 0) return descriptor;
+    const int error = errno;
+    if (isTaken(file)) return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    errno = error;
+    return -1;
+}
+
+/// A folder that the game may save to but cannot lock: another game on it would write over this one's
+/// saves, which the player is told, although the game plays on.
+void tellUnlocked(const fs::path& folder, int error) {
+    logError("the save folder {} cannot be locked ({}); a second game on it would not be kept off", folder,
+             std::strerror(error));
 }
 
 }  // namespace
@@ -38,7 +59,13 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     const int descriptor = openLockOf(folder);
     if (descriptor < 0) {
-        logDebug("{} holds no lock ({}); the game plays on it unlocked", folder, std::strerror(errno));
+        const int error = errno;
+        // Where the lock file's name is free, a folder that cannot take it cannot take a save either.
+        if (isTaken(folder / kFileName)) {
+            tellUnlocked(folder, error);
+        } else {
+            logDebug("{} holds no lock ({}); the game plays on it unlocked", folder, std::strerror(error));
+        }
         return FolderLock(-1);
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
@@ -49,7 +76,7 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
         logError("the save folder {} is in use by another game; close that one first", folder);
         return std::nullopt;
     }
-    logDebug("{} cannot be locked ({}); the game plays on it unlocked", folder, std::strerror(error));
+    tellUnlocked(folder, error);
     return FolderLock(-1);
 }
 

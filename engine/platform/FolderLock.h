@@ -14,8 +14,9 @@ public:
     static constexpr char kFileName[] = "in-use.lock";
 
     /// Makes the folder if it is missing, and locks it. Nothing, with one error logged that names the folder,
-    /// if another game has it. A folder that can hold no lock (one that cannot be written) is played on
-    /// unlocked, as it is played on unsaved.
+    /// if another game has it. A folder that can hold no lock file (one that cannot be written) is played on
+    /// unlocked, as it is played on unsaved; one that holds the lock file's name but cannot be locked is
+    /// played on unlocked too, with an error logged that says so.
     static std::optional<FolderLock> take(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;

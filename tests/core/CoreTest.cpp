@@ -21,7 +21,7 @@ void CoreTest::writeTable(const std::string& name, const std::vector<std::string
 }
 
 void CoreTest::writeResource(const std::string& name, std::string_view bytes) const {
-    writeFile((folder / "resources" / name).string(), bytes);
+    replaceFile((folder / "resources" / name).string(), bytes);
 }
 
 void CoreTest::restart() {
@@ -33,5 +33,5 @@ std::string CoreTest::savedJson() const {
 }
 
 void CoreTest::writeSave(std::string_view json) const {
-    writeFile(savePath(), rc4_base64_encrypt(saveKey(), json));
+    replaceFile(savePath(), rc4_base64_encrypt(saveKey(), json));
 }

@@ -49,8 +49,8 @@ protected:
     /// Leaves only these files in the save folder: the save, written as it is, and its copy.
     void leaveFiles(const std::optional<std::string>& save, const std::optional<std::string>& copy) const {
         std::filesystem::remove_all(saveFolder());
-        if (save) writeFile(savePath(), *save);
-        if (copy) writeFile(copyPath(), *copy);
+        if (save) replaceFile(savePath(), *save);
+        if (copy) replaceFile(copyPath(), *copy);
     }
 
     /// The kinds of the notices of a new start.
@@ -176,7 +176,7 @@ TEST_F(SaveStore, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
                                    enciphered(std::string(9999, '['))};
     for (const std::string& bytes : damaged) {
         restart();
-        writeFile(savePath(), bytes);
+        replaceFile(savePath(), bytes);
         EXPECT_EQ(player().gold, 3000);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("ZUD_Default.bin")));
         log.errors.clear();
@@ -201,7 +201,7 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
                                    enciphered("/* by hand */" + json)};
     for (const std::string& bytes : damaged) {
         restart();
-        writeFile(savePath(), bytes);
+        replaceFile(savePath(), bytes);
         heard.clear();
         listen();
         EXPECT_EQ(store().findInt("gold"), 5000);
@@ -218,8 +218,8 @@ TEST_F(SaveStore, ASaveDamagedFromOutsideContinuesFromItsCopyAndStaysAside) {
 }
 
 TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) {
-    writeFile(savePath(), "not a save");
-    writeFile(savePath() + ".bac", R"({"gold":50)");
+    replaceFile(savePath(), "not a save");
+    replaceFile(savePath() + ".bac", R"({"gold":50)");
     listen();
     EXPECT_FALSE(store().contains("gold"));
     EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "not a save");
@@ -247,7 +247,7 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     for (const auto& [draft, restored] : cases) {
         restart();
         std::filesystem::remove(savePath());
-        if (draft) writeFile(savePath() + ".tmp", *draft);
+        if (draft) replaceFile(savePath() + ".tmp", *draft);
         heard.clear();
         listen();
         EXPECT_EQ(store().findInt("gold"), restored == json ? 5000 : 6000);
@@ -258,13 +258,13 @@ TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
             EXPECT_THAT(heard, IsEmpty());
         }
         EXPECT_EQ(savedJson(), restored);
-        writeFile(savePath() + ".bac", json);
+        replaceFile(savePath() + ".bac", json);
     }
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(SaveStore, AMissingSaveWithADamagedCopyIsToldAsALossAndTheCopyIsKept) {
-    writeFile(savePath() + ".bac", R"({"gold":50)");
+    replaceFile(savePath() + ".bac", R"({"gold":50)");
     listen();
     EXPECT_FALSE(store().contains("gold"));
     ASSERT_THAT(heard,
@@ -315,10 +315,10 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftAsItIsAndN
         // A save of 4,700 coins, beside a copy of 3,700 that an earlier save left.
         std::filesystem::remove_all(saveFolder());
         writeSave(R"({"gold":4700})");
-        if (left == Save::Damaged) writeFile(save, "damaged");
+        if (left == Save::Damaged) replaceFile(save, "damaged");
         if (left == Save::Missing) std::filesystem::remove(save);
-        writeFile(copy, R"({"gold":3700})");
-        if (drafted) writeFile(draft, rc4_base64_encrypt(saveKey(), R"({"gold":5200})"));
+        replaceFile(copy, R"({"gold":3700})");
+        if (drafted) replaceFile(draft, rc4_base64_encrypt(saveKey(), R"({"gold":5200})"));
         const auto files = savedFiles();
         const auto result = withFaults(faults, startAndSave);
         if (!result) GTEST_SKIP() << "this system does not let a process be traced";
@@ -395,7 +395,7 @@ TEST_F(SaveStore, AKillAtAnyMomentOfAStartThatGoesOnFromADraftKeepsTheDraft) {
         SCOPED_TRACE(what);
         for (int stops = 0;; ++stops) {
             leaveFiles(save, kSoundCopy);
-            writeFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+            replaceFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
             const Fate fate = killAfter(stops, launch);
             if (fate == Fate::Untraceable) GTEST_SKIP() << "this system does not let a process be traced";
             restart();
@@ -418,7 +418,7 @@ TEST_F(SaveStore, ANoteThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftForTheNext
         SCOPED_TRACE(gives);
         std::filesystem::remove_all(saveFolder());
         writeSave(R"({"gold":4700})");
-        writeFile(note, R"({"kind":"restored","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+        replaceFile(note, R"({"kind":"restored","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
         const auto result = withFaults({fault}, [&] {
             ZelUserDefault::reset();
             std::string told;
@@ -433,8 +433,8 @@ TEST_F(SaveStore, ANoteThatCannotBeOpenedOrReadIsTriedAgainAndElseLeftForTheNext
 
 TEST_F(SaveStore, ANoteThatCannotBeRemovedWhenItsNoticeIsClosedIsLogged) {
     writeSave(R"({"gold":4700})");
-    writeFile(savePath() + ".notice",
-              R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
+    replaceFile(savePath() + ".notice",
+                R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged"],"saveMissing":false})");
     listen();
     store();
     {
@@ -465,8 +465,8 @@ TEST_F(SaveStore, ARestoreThatCannotBeNotedIsSavedAsSoonAsItsNoticeIsClosed) {
 }
 
 TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatCanBeWritten) {
-    writeFile(savePath(), "not a save");
-    writeFile(savePath() + ".bac", R"({"gold":50)");
+    replaceFile(savePath(), "not a save");
+    replaceFile(savePath() + ".bac", R"({"gold":50)");
     {
         const ReadOnlyFolder readOnly(saveFolder());
         listen();

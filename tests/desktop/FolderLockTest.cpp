@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -24,6 +27,19 @@ std::set<fs::path> namesIn(const fs::path& folder) {
     std::set<fs::path> names;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) names.insert(entry.path());
     return names;
+}
+
+/// Leaves a socket at `path`, as a program that listened there and ended would.
+void leaveSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+
+void leaveFile(const fs::path& path) {
+    std::ofstream(path) << "";
 }
 
 /// A program that the game starts, and that outlives the game's lock.
@@ -68,20 +84,26 @@ TEST(FolderLockTest, AFolderTakesOneGameAtATimeAndMakesOnlyTheLock) {
 // A save is written by renaming a new file over the old one, so a lock that a link carried to the save would
 // be on a file that the next game no longer finds.
 TEST(FolderLockTest, WhateverHasTakenTheLockFilesNameTheFolderTakesOneGameAtATime) {
-    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
-        {"a folder", [](const fs::path& lock) { fs::create_directories(lock / "inside"); }},
-        {"a link to a missing file", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }},
-        {"a link to the save", [](const fs::path& lock) { fs::create_symlink("save", lock); }},
-        {"a file that cannot be written", [](const fs::path& lock) { std::ofstream(lock) << ""; }},
+    struct Case {
+        const char* name;
+        void (*replace)(const fs::path& lock);
+        std::optional<fs::perms> allowed;  ///< What the file left there may be opened for.
     };
-    for (const auto& [name, replace] : cases) {
+    const Case cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directories(lock / "inside"); }, {}},
+        {"a link to a missing file", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }, {}},
+        {"a link to the save", [](const fs::path& lock) { fs::create_symlink("save", lock); }, {}},
+        {"a socket", leaveSocket, {}},
+        {"a file that cannot be written", leaveFile, fs::perms::owner_read},
+        {"a file that cannot be opened", leaveFile, fs::perms::none},
+    };
+    for (const auto& [name, replace, allowed] : cases) {
         const ScratchFolder scratch;
         const fs::path save = scratch.path / "save";
         std::ofstream(save) << "the game";
         replace(scratch.path / FolderLock::kFileName);
-        std::optional<Permissions> readOnly;
-        if (fs::is_regular_file(fs::symlink_status(scratch.path / FolderLock::kFileName)))
-            readOnly.emplace(scratch.path / FolderLock::kFileName, fs::perms::owner_read);
+        std::optional<Permissions> permissions;
+        if (allowed) permissions.emplace(scratch.path / FolderLock::kFileName, *allowed);
         const std::set<fs::path> before = namesIn(scratch.path);
         const LogCapture log;
         std::optional<FolderLock> first = FolderLock::take(scratch.path);
@@ -102,6 +124,20 @@ TEST(FolderLockTest, AProgramThatTheGameStartedDoesNotKeepTheFolder) {
     const Child child;
     lock.reset();
     EXPECT_TRUE(FolderLock::take(scratch.path));
+}
+
+// A folder that may be written but not read can take saves, but cannot be opened to carry the lock.
+TEST(FolderLockTest, AFolderThatTakesSavesButNoLockIsPlayedOnUnlockedAndSaysSo) {
+    const ScratchFolder scratch;
+    leaveFile(scratch.path / FolderLock::kFileName);
+    const Permissions closedFile(scratch.path / FolderLock::kFileName, fs::perms::none);
+    const Permissions unlistedFolder(scratch.path, fs::perms::owner_write | fs::perms::owner_exec);
+    const LogCapture log;
+    EXPECT_TRUE(FolderLock::take(scratch.path));
+    EXPECT_TRUE(FolderLock::take(scratch.path));
+    const auto unlocked =
+        HasSubstr(fmt::format("the save folder \"{}\" cannot be locked", scratch.path.string()));
+    EXPECT_THAT(log.errors, ElementsAre(unlocked, unlocked));
 }
 
 // Permissions do not stop the superuser, so a file takes the folder's place.

@@ -70,7 +70,7 @@ TEST_F(SandboxRecord, ADamagedRecordIsToldUntilTheMessageIsClosedAndItsWholePack
     buy(kOtherPack);
     std::string record = readFileIfReadable(recordPath()).value();
     record.resize(record.find("sandbox_pack_11"));
-    writeFile(recordPath(), record);
+    replaceFile(recordPath(), record);
 
     EXPECT_TRUE(startTellsOfTheRecord());
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(recordPath() + " is damaged")));

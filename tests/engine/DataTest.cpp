@@ -52,6 +52,18 @@ TEST_F(DataTest, AResourceThatCannotBeReadIsLoggedWithWhyAndAMissingOneIsLeftToT
     EXPECT_THAT(takeErrors(), ElementsAre("missing property list none.plist"));
 }
 
+// Files beside the save are read no further than a limit far above what the game writes; a resource, a
+// font for one, may be larger than that.
+TEST_F(DataTest, AResourceLargerThanAnyFileBesideTheSaveIsReadWhole) {
+    const std::string name = "large.ttf";
+    replaceFile(folder + "/" + name, "");
+    std::filesystem::resize_file(folder + "/" + name, kLargestFileBeside + 1);
+    const auto bytes = director().files().read(name);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), kLargestFileBeside + 1);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(DataTest, NumbersInTextsNeverOverflow) {
     const std::pair<const char*, int> cases[] = {
         {" +12ab", 12},           {"-3.9", -3}, {"", 0}, {"x1", 0}, {"99999999999", INT_MAX},
@@ -63,7 +75,7 @@ TEST_F(DataTest, NumbersInTextsNeverOverflow) {
 TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
     director().userDefaults().setBool("talks", false);
     ASSERT_TRUE(director().userDefaults().flush());
-    std::filesystem::create_directory(folder + "/UserDefaults.xml.new");
+    std::filesystem::create_directory(folder + "/UserDefaults.xml.tmp");
     director().userDefaults().setBool("talks", true);
     EXPECT_FALSE(director().userDefaults().flush());
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("UserDefaults.xml")));
@@ -73,16 +85,43 @@ TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(DataTest, UserDefaultsThatCannotBeWrittenAreLoggedOnceAnOutage) {
-    const std::string obstacle = folder + "/UserDefaults.xml.new";
+    const std::string obstacle = folder + "/UserDefaults.xml.tmp";
     for (int outage = 0; outage < 2; ++outage) {
         std::filesystem::create_directory(obstacle);
-        writeFile(obstacle + "/in the way", "");
+        replaceFile(obstacle + "/in the way", "");
         EXPECT_FALSE(director().userDefaults().flush());
         EXPECT_FALSE(director().userDefaults().flush());
         EXPECT_THAT(takeErrors(),
                     ElementsAre(testing::StartsWith("cannot write " + folder + "/UserDefaults.xml:")));
         std::filesystem::remove_all(obstacle);
         EXPECT_TRUE(director().userDefaults().flush());
+    }
+}
+
+// A sync that fails after the rename leaves the new content in the file's place, and says so apart from a
+// failure that leaves the old file.
+TEST_F(DataTest, AReplaceTellsWhetherTheNewContentTookTheFilesPlace) {
+    using enum Fault::Call;
+    const std::string file = folder + "/kept.txt";
+    const std::string draft = file + ".tmp";
+    const std::pair<Fault, std::string> cases[] = {
+        {{Sync, folder, EIO}, "in place, Input/output error; holds new"},
+        {{Open, folder, EACCES}, "in place, Permission denied; holds new"},
+        {{Sync, draft, EIO}, "not in place, Input/output error; holds old"},
+        {{Open, draft, ENOSPC}, "not in place, No space left on device; holds old"},
+        {{Sync, folder, EINVAL}, "in place, no error; holds new"},
+    };
+    for (const auto& [fault, gives] : cases) {
+        SCOPED_TRACE(gives);
+        replaceFile(file, "old");
+        const auto result = withFaults({fault}, [&] {
+            const Replacement replaced = replaceFile(file, "new");
+            return fmt::format("{}, {}", replaced.inPlace ? "in place" : "not in place",
+                               replaced.error ? replaced.error.message() : "no error");
+        });
+        if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+        EXPECT_EQ(fmt::format("{}; holds {}", *result, readFileIfReadable(file).value_or("nothing")), gives);
+        EXPECT_FALSE(std::filesystem::exists(draft));
     }
 }
 

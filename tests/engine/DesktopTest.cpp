@@ -6,6 +6,7 @@
 
 #include "desktop/DesktopHttp.h"
 #include "desktop/Options.h"
+#include "engine/platform/FolderLock.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -89,15 +90,44 @@ TEST_F(DesktopTest, WithoutATimeServerThisComputersClockAnswers) {
     EXPECT_EQ(awaitResponse().body, "1700000000");
 }
 
+/// While it lives, the process has no such variable in its environment.
+class Unset {
+public:
+    explicit Unset(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) value_ = value;
+        unsetenv(name);
+    }
+    Unset(const Unset&) = delete;
+    Unset& operator=(const Unset&) = delete;
+    ~Unset() {
+        if (value_) setenv(name_, value_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
 // Permissions do not stop the superuser, so a file takes the folder's place.
 TEST_F(DesktopTest, TheGameStartsOnASaveFolderThatCannotBeWrittenButNotWithoutOne) {
-    writeFile(folder + "/in the way", "a file");
-    EXPECT_TRUE(prepareSaveFolder(folder + "/in the way"));
-    EXPECT_TRUE(prepareSaveFolder(folder + "/in the way/below"));
-    EXPECT_TRUE(prepareSaveFolder(folder + "/new"));
+    replaceFile(folder + "/in the way", "a file");
+    for (const std::string& given : {folder + "/in the way", folder + "/in the way/below", folder + "/new"}) {
+        const char* const arguments[] = {"five-springs", "--save-dir", given.c_str()};
+        EXPECT_FALSE(parseOptions(3, arguments).exitStatus) << given;
+        EXPECT_TRUE(FolderLock::take(given)) << given;
+    }
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/new"));
-    EXPECT_FALSE(prepareSaveFolder(""));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("--save-dir")));
+
+    const char* const named[] = {"five-springs", "--save-dir", ""};
+    EXPECT_EQ(parseOptions(3, named).exitStatus, EXIT_FAILURE);
+    {
+        const Unset home("HOME");
+        const Unset data("XDG_DATA_HOME");
+        const char* const byDefault[] = {"five-springs"};
+        EXPECT_EQ(parseOptions(1, byDefault).exitStatus, EXIT_FAILURE);
+    }
+    const auto refused = HasSubstr("--save-dir: names no folder");
+    EXPECT_THAT(takeErrors(), ElementsAre(refused, refused));
 }
 
 TEST(OptionsTest, ASizeMustBeTwoReasonableNumbers) {

@@ -104,7 +104,7 @@ TEST_F(DrawingTest, OverItsBudgetTheCacheDropsTheImageDrawnLongestAgoButNoneOfTh
 
 TEST_F(DrawingTest, WhatIsMissingOrBrokenLogsOneErrorAndDrawsNothing) {
     EXPECT_FALSE(Picture::hasFile("optional.png"));
-    writeFile(folder + "/cut.jpg", "\xFF\xD8\xFF\xE0");
+    replaceFile(folder + "/cut.jpg", "\xFF\xD8\xFF\xE0");
     writeSheet(21);
     const SheetHolder sheets{"sheet.plist", "absent.plist"};
     for (const char* name : {"absent.png", "absent.png", "cut.jpg"}) stage().add(Sprite::named(name));

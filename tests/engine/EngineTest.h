@@ -59,7 +59,7 @@ protected:
     static Node& stage() { return *director().scene(); }
 
     void writePropertyList(const std::string& name, const std::string& body) {
-        writeFile(folder + '/' + name, "<plist>" + body + "</plist>");
+        replaceFile(folder + '/' + name, "<plist>" + body + "</plist>");
     }
 
     /// The drawn pixel whose bottom-left corner is at this place, counted from the bottom.

@@ -161,7 +161,7 @@ TEST_F(SettingsFile, WhatItHeldIsNeverWrittenOverAndADamagedOneIsKeptAside) {
         SCOPED_TRACE(each.what);
         std::filesystem::remove_all(scratch.path);
         std::filesystem::create_directory(scratch.path);
-        if (each.file) writeFile(file, *each.file);
+        if (each.file) replaceFile(file, *each.file);
         const auto before = files();
         std::optional<std::string> result;
         {
@@ -202,8 +202,8 @@ TEST_F(SettingsFile, WhatItHeldIsNeverWrittenOverAndADamagedOneIsKeptAside) {
 }
 
 TEST_F(SettingsFile, ASecondDamagedFileIsKeptBesideTheFirst) {
-    writeFile(path() + ".damaged", "the first");
-    writeFile(path(), "the second");
+    replaceFile(path() + ".damaged", "the first");
+    replaceFile(path(), "the second");
     EXPECT_THAT(startAndFlush(), ContainsRegex("kept as UserDefaults.xml.damaged2,"));
     EXPECT_EQ(readFileIfReadable(path() + ".damaged"), "the first");
     EXPECT_EQ(readFileIfReadable(path() + ".damaged2"), "the second");

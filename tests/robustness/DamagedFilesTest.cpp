@@ -36,7 +36,7 @@ protected:
         game.restart();
         const std::string json =
             rc4_base64_decrypt(saveKey(), readFileIfReadable(savePath()).value()).value();
-        writeFile(savePath(), damage(json));
+        replaceFile(savePath(), damage(json));
         game.restart();
     }
 

@@ -58,7 +58,7 @@ TEST_F(Mishaps, AKillAtAnyMomentOfARestoreLeavesThePlayedGameOrTheNoticeOfItsLos
         for (int stops = 0;; ++stops) {
             for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
             for (const auto& [file, bytes] : files)
-                writeFile(file, damaged.contains(file) ? damaged[file] : bytes);
+                replaceFile(file, damaged.contains(file) ? damaged[file] : bytes);
             const Fate fate = killAfter(stops, [] {
                 ZelUserDefault::reset();
                 ZelUserDefault::shared();
@@ -132,7 +132,7 @@ TEST_F(Mishaps, WithoutAWritableFolderPlayGoesOn) {
     game.continueWith();
     const fs::path folder = savePath().parent_path();
     fs::remove_all(folder);
-    writeFile(folder, "in the way");
+    replaceFile(folder, "in the way");
     playUnsaved();
     fs::remove(folder);
     expectSavingToResume();

@@ -42,7 +42,7 @@ protected:
         game.prepareSave([](Player& profile) { profile.gold = kCopiedGold; });
         const auto older = readFileIfReadable(copyPath());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-        writeFile(copyPath(), older.value());
+        replaceFile(copyPath(), older.value());
     }
 
     static int savedGold() { return saved().findInt("gold").value_or(-1); }
@@ -57,7 +57,7 @@ protected:
 
     void putBack(const std::map<fs::path, std::string>& files) const {
         fs::remove_all(saveFolder());
-        for (const auto& [file, bytes] : files) writeFile(file, bytes);
+        for (const auto& [file, bytes] : files) replaceFile(file, bytes);
     }
 
     /// Starts the game on the files as they are, and kills it after `stops` system calls of its way with the
@@ -66,7 +66,7 @@ protected:
         const auto record = readFileIfReadable(recordPath());
         fs::remove(recordPath());
         restartOnTheTitle();
-        if (record) writeFile(recordPath(), *record);
+        if (record) replaceFile(recordPath(), *record);
         GrantLedger::reset();
         return killAfter(stops, [] { Purchases::applyRecorded(); });
     }
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(KeptGrants, APurchaseWhileARestoreCannotBeNotedReachesTheNextStartBesideTheRestoredCopy) {
     saveBesideAnOlderCopy();
-    writeFile(savePath(), "damaged by hand");
+    replaceFile(savePath(), "damaged by hand");
     const auto seen = withFaults({{Fault::Call::Open, savePath().string() + ".notice.tmp", EIO, 1}}, [this] {
         restartOnTheTitle();
         const std::string heading = noticeHeading();
@@ -238,7 +238,7 @@ TEST_F(KeptGrants, AKillAtAnyStepOfAPurchaseInAMonthOrASceneLeavesItsStartWithTh
 
 TEST_F(KeptGrants, ADamagedRecordIsToldUntilClosedKeptAsideAndGrantsAreKeptAgain) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-    writeFile(recordPath(), "damaged by hand");
+    replaceFile(recordPath(), "damaged by hand");
     for (int start = 0; start < 2; ++start) {
         restartOnTheTitle();
         EXPECT_EQ(player().gold, kSavedGold);
@@ -280,7 +280,7 @@ TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteE
         const fs::path elsewhere = saveFolder() / "someone else's";
         fs::remove_all(saveFolder());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-        writeFile(elsewhere, "theirs");
+        replaceFile(elsewhere, "theirs");
         fs::remove(file);
         if (put == Put::Pipe) {
             ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
@@ -296,6 +296,61 @@ TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteE
     }
 }
 
+/// What a file beside the save is, in words that tell an endless device from a plain file's size.
+std::string whatIs(const fs::path& file) {
+    const fs::file_status status = fs::symlink_status(file);
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(file).string();
+    if (!fs::is_regular_file(status)) return fs::exists(status) ? "something else" : "nothing";
+    return fmt::format("a file of {} bytes", fs::file_size(file));
+}
+
+// A file beside the save that never ends, or that is far larger than any the game writes, is damage: it is
+// read no further than that, the game starts, and it is told and kept as other damage is, by moving it, as
+// a copy of it would take all memory. Where the save is missing, its copy and its draft are read in its
+// place.
+TEST_F(KeptGrants, AFileBesideTheSaveThatNeverEndsOrIsFarTooLargeIsDamageAndTheGameStarts) {
+    struct Case {
+        const char* name;
+        bool saveMissing;
+        const char* keptAs;  ///< Nothing where the game lets it go, as it does a damaged draft or note.
+        const char* told;    ///< What the title says of it, if anything.
+    };
+    const Case cases[] = {
+        {"ZUD_Default.bin", false, "ZUD_Default.bin.damaged", "Save restored"},
+        {"ZUD_Default.bin.bac", true, "ZUD_Default.bin.bac.damaged", "Save lost"},
+        {"ZUD_Default.bin.tmp", true, nullptr, "Save restored"},
+        {"ZUD_Default.bin.notice", false, nullptr, nullptr},
+        {"ZUD_Default.bin.grants", false, "ZUD_Default.bin.grants.damaged", "Record damaged"},
+        {"UserDefaults.xml", false, "UserDefaults.xml.damaged", nullptr},
+    };
+    constexpr std::uintmax_t kSparseSize = std::uintmax_t{4} << 30;
+    const std::pair<const char*, void (*)(const fs::path&)> endless[] = {
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a sparse file of 4 GiB",
+         [](const fs::path& file) {
+             replaceFile(file, "");
+             fs::resize_file(file, kSparseSize);
+         }},
+    };
+    for (const auto& [name, saveMissing, keptAs, told] : cases) {
+        for (const auto& [kind, make] : endless) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, kind));
+            const fs::path file = saveFolder() / name;
+            fs::remove_all(saveFolder());
+            game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+            if (saveMissing) fs::remove(savePath());
+            fs::remove(file);
+            make(file);
+            const std::string was = whatIs(file);
+            restartOnTheTitle();
+            EXPECT_TRUE(!told || seesText(told));
+            EXPECT_NE(whatIs(file), was);
+            EXPECT_EQ(keptAs ? whatIs(saveFolder() / keptAs) : was, was);
+            EXPECT_THAT(takeErrors(), Each(HasSubstr(name)));
+        }
+    }
+}
+
 // A record changed by hand grants only what could have arrived; the rest is logged and left out.
 TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
     game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
@@ -307,7 +362,7 @@ TEST_F(KeptGrants, EntriesThatCouldNotHaveArrivedAreLeftOut) {
                                 R"({"id":"d","kind":"stolen","coins":5000},)"
                                 R"({"kind":"redeemed","coins":5000},)"
                                 R"("five thousand"]})";
-    writeFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
+    replaceFile(recordPath(), rc4_base64_encrypt(saveKey(), entries));
     restartOnTheTitle();
     expectHeldOnceAndLetGo(kSavedGold + kGiftCoins);
     const auto leftOut = [](int entry) { return StartsWith(fmt::format("entry {} of ", entry)); };
@@ -320,7 +375,7 @@ protected:
     /// Permissions do not stop the superuser, so a file takes the folder's place.
     void blockTheFolder() const {
         fs::remove_all(saveFolder());
-        writeFile(saveFolder(), "in the way");
+        replaceFile(saveFolder(), "in the way");
     }
 };
 

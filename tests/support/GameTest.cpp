@@ -131,7 +131,7 @@ void GameTest::useResource(const std::string& path, std::string_view bytes) {
     const fs::path linked = scratch.path / "Resources";
     if (!fs::exists(linked)) linkTree(fs::canonical(options.resourceFolder), linked);
     fs::remove(linked / path);
-    writeFile(linked / path, bytes);
+    replaceFile(linked / path, bytes);
     options.resourceFolder = linked;
     game.restartWith(options);
 }

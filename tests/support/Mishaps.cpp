@@ -72,7 +72,7 @@ std::string readAll(int file) {
 #if defined(__x86_64__)
 
 /// Makes the faults happen in a traced process: a call that is to fail is skipped at its entry, and gives the
-/// error at its exit. A file's reads are known by the descriptors that its opening gave.
+/// error at its exit. A file's reads and syncs are known by the descriptors that its opening gave.
 class FaultInjector {
 public:
     FaultInjector(pid_t child, std::vector<Fault> faults) : child(child), faults(std::move(faults)) {}
@@ -97,9 +97,10 @@ private:
                 return;
             }
             case SYS_read:
-                if (!openFiles.contains(descriptor)) return;
-                if (Fault* fault = faultAt(Fault::Call::Read, openFiles[descriptor])) fail(*fault, registers);
-                return;
+                return atCallOnOpenFile(Fault::Call::Read, descriptor, registers);
+            case SYS_fsync:
+            case SYS_fdatasync:
+                return atCallOnOpenFile(Fault::Call::Sync, descriptor, registers);
             case SYS_close:
                 openFiles.erase(descriptor);
                 return;
@@ -115,6 +116,11 @@ private:
             openFiles[result] = opening;
         }
         opening.clear();
+    }
+
+    void atCallOnOpenFile(Fault::Call call, long descriptor, user_regs_struct& registers) {
+        if (!openFiles.contains(descriptor)) return;
+        if (Fault* fault = faultAt(call, openFiles[descriptor])) fail(*fault, registers);
     }
 
     Fault* faultAt(Fault::Call call, const std::string& path) {

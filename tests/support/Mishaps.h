@@ -54,9 +54,10 @@ enum class Fate { Killed, Finished, Crashed, Untraceable };
 /// is counted only while that holds.
 Fate killAfter(int stops, const std::function<void()>& work, const std::function<bool()>& counts = {});
 
-/// A system call on one file that fails with `error` the first `times` times that it is made.
+/// A system call on one file or folder that fails with `error` the first `times` times that it is made. A
+/// read or a sync is known by the descriptors that opening the file gave.
 struct Fault {
-    enum class Call { Open, Read };
+    enum class Call { Open, Read, Sync };
     static constexpr int kAlways = 1 << 30;
 
     Call call;

@@ -47,11 +47,11 @@ protected:
 
     /// A damaged save, a missing one, and a damaged save beside a damaged copy.
     std::vector<Mishap> restoresAndLosses() const {
-        return {{[this] { writeFile(savePath(), "damaged by hand"); }, "Save restored"},
+        return {{[this] { replaceFile(savePath(), "damaged by hand"); }, "Save restored"},
                 {[this] { fs::remove(savePath()); }, "Save restored"},
                 {[this] {
-                     writeFile(savePath(), "damaged by hand");
-                     writeFile(savePath().string() + ".bac", "{");
+                     replaceFile(savePath(), "damaged by hand");
+                     replaceFile(savePath().string() + ".bac", "{");
                  },
                  "Save lost"}};
     }
@@ -69,7 +69,7 @@ TEST_F(SaveNotices, ADamagedOrMissingSaveIsToldOnTheTitleAndTheGameGoesOnFromIts
         int errors;
     };
     const Case cases[] = {
-        {[this] { writeFile(savePath(), "damaged by hand"); }, " ZUD_Default.bin.damaged.", 1},
+        {[this] { replaceFile(savePath(), "damaged by hand"); }, " ZUD_Default.bin.damaged.", 1},
         {[this] { fs::remove(savePath()); }, " is missing, so the game goes on from its copy.", 0},
     };
     for (const Case& test : cases) {
@@ -89,8 +89,8 @@ TEST_F(SaveNotices, ADamagedOrMissingSaveIsToldOnTheTitleAndTheGameGoesOnFromIts
 
 TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
     game.prepareSave();
-    writeFile(savePath(), "damaged by hand");
-    writeFile(savePath().string() + ".bac", "{");
+    replaceFile(savePath(), "damaged by hand");
+    replaceFile(savePath().string() + ".bac", "{");
     restartOnTheTitle();
     EXPECT_THAT(
         noticeTexts(),
@@ -164,6 +164,11 @@ TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemove
         {R"({"kind":"lost","keptAs":[")" + longName + R"("],"saveMissing":false})", "Save lost"},
         {R"({"kind":"lost","keptAs":["nnn.damaged","ZUD_Default.bin.bac.damaged"],"saveMissing":false})",
          "Save lost"},
+        // Names that nothing keeps a file under: the first has no number, and no number begins with 0.
+        {R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged0"],"saveMissing":false})", "Save lost"},
+        {R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged","ZUD_Default.bin.bac.damaged1"],)"
+         R"("saveMissing":false})",
+         "Save lost"},
         {R"({"kind":"lost","keptAs":["ZUD_Default.bin.damaged)" + std::string(200, '2') +
              R"("],"saveMissing":false})",
          "Save lost"},
@@ -178,7 +183,7 @@ TEST_F(SaveNotices, ANoteThatIsDamagedOrOddIsLoggedOnceToldWithoutNamesAndRemove
         SCOPED_TRACE(bytes.substr(0, 80));
         game.prepareSave([](Player& player) { player.years = 3; });
         const auto clean = savedNames();
-        writeFile(note, bytes);
+        replaceFile(note, bytes);
         restartOnTheTitle();
         EXPECT_FALSE(fs::exists(note));
         if (heading) {
@@ -235,7 +240,7 @@ TEST_F(SaveNotices, ASaveThatCannotBeReadIsToldAndPlayGoesOnFromItsCopyWithoutWr
     game.prepareSave([](Player& player) { player.years = 2; });
     const auto older = readFileIfReadable(copy);
     game.prepareSave([](Player& player) { player.years = 3; });
-    writeFile(copy, older.value());
+    replaceFile(copy, older.value());
     const auto save = readFileIfReadable(savePath());
     {
         const UnreadableFile unreadable(savePath());
@@ -303,7 +308,7 @@ TEST_F(SaveNotices, ACopyThatCannotBeWrittenIsToldWithoutSayingThatProgressIsLos
 TEST_F(SaveNotices, AFolderThatCannotBeWrittenIsToldAtTheStartAndPlayGoesOn) {
     DriverOptions options = game.options();
     options.saveFolder = saveFolder() / "in the way";
-    writeFile(options.saveFolder, "a file");
+    replaceFile(options.saveFolder, "a file");
     game.restartWith(options);
     game.waitForScreen("BeginScene");
     EXPECT_THAT(noticeTexts(), ElementsAre("Not saving", HasSubstr("(Not a directory)")));
