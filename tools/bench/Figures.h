@@ -43,6 +43,6 @@ double peakMemory();
 double heapInUse();
 /// The part of it that the game's decoded pictures take.
 double imageCacheMemory();
-/// Has the allocator give the system back what it keeps of freed memory: up to the trim threshold that play
-/// sets, that grows with the screens seen and not with what the game holds. For the benchmark only.
+/// Has the allocator give back to the system the freed memory that it keeps. Play has it keep up to its trim
+/// threshold, which fills with the screens seen and not with what the game holds. For the benchmark only.
 void releaseFreedMemory();
