@@ -1,39 +1,10 @@
 #include "desktop/Options.h"
 
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
-#include <charconv>
 
 #include "desktop/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/platform/StartChecks.h"
-
-namespace {
-
-std::optional<int> parseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end) return std::nullopt;
-    return side;
-}
-
-std::string complaintAboutSize(const std::string& text) {
-    if (parseWindowSize(text)) return {};
-    return fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text, engine::kShortestWindowSide,
-                       engine::kLongestWindowSide);
-}
-
-}  // namespace
-
-std::optional<engine::Size> parseWindowSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return std::nullopt;
-    const auto width = parseSide(text.substr(0, cross));
-    const auto height = parseSide(text.substr(cross + 1));
-    if (!width || !height || !engine::complaintAboutWindowSize(*width, *height).empty()) return std::nullopt;
-    return engine::Size(*width, *height);
-}
 
 Options parseOptions(int argc, const char* const* argv) {
     Options options{.saveFolder = defaultSaveFolder()};
@@ -47,7 +18,7 @@ Options parseOptions(int argc, const char* const* argv) {
         ->capture_default_str();
     app.add_option("--size", size, "The window in pixels (default: to fit the display)")
         ->type_name("WxH")
-        ->check(complaintAboutSize);
+        ->check(engine::complaintAboutSizeText);
     app.add_option("--time-server", options.timeServer, "Who is asked for the date (default: this computer)")
         ->type_name("URL")
         ->check(engine::complaintAboutAddress);
@@ -57,7 +28,7 @@ Options parseOptions(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         options.exitStatus = app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    options.windowSize = parseWindowSize(size);
+    options.windowSize = engine::parseWindowSize(size);
     // Checked once parsed, as the folder by default is empty where the user has no folder for data.
     if (const std::string complaint = engine::complaintAboutSaveFolder(options.saveFolder);
         !options.exitStatus && !complaint.empty()) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/base/Geometry.h"
 
@@ -17,6 +16,3 @@ struct Options {
 };
 
 Options parseOptions(int argc, const char* const* argv);
-
-/// Reads "640x960"; nothing if the text has another form or a side is unreasonable for a window.
-std::optional<engine::Size> parseWindowSize(std::string_view text);

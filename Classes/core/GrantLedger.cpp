@@ -35,6 +35,25 @@ constexpr std::array<KindName, 3> kKindNames{{{OutsideGrant::Kind::Paid, "paid"}
 
 std::unique_ptr<GrantLedger> sharedLedger;
 
+/// What is wrong with a record that was read whole but does not decode, as the player is told it.
+enum class Damage { KeptUntilSeen = 1, NotSetAside };
+
+/// Words for a damaged record, which no error of the system says.
+class DamageCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "damaged record"; }
+    std::string message(int value) const override {
+        return static_cast<Damage>(value) == Damage::NotSetAside
+                   ? "it is damaged, and cannot be set aside"
+                   : "it is damaged, and is kept as it is until you close the notice of it";
+    }
+};
+
+std::error_code damage(Damage what) {
+    static const DamageCategory category;
+    return {static_cast<int>(what), category};
+}
+
 /// Lets go of a JSON node, which its library counts the holders of.
 struct Release {
     void operator()(json_object* node) const { json_object_put(node); }
@@ -148,12 +167,13 @@ fs::path GrantLedger::path() {
 }
 
 void GrantLedger::read() {
+    engine::removeDrafts(path());
     const engine::FileContent content = engine::readWholeFileRetrying(path());
     if (content.isMissing()) return;
     if (content.isTooLarge()) return setAside(std::nullopt);
     if (!content.bytes) {
         unreadable = true;
-        writeError = content.error;
+        recordTrouble = content.error;
         logError("cannot read {}: {}; the grants in it wait for a start that can read it", path().string(),
                  content.error.message());
         return;
@@ -171,13 +191,19 @@ void GrantLedger::read() {
 
 void GrantLedger::setAside(const std::optional<std::string>& bytes) {
     const engine::KeptFile kept = engine::keepDamagedAsRead(path(), bytes);
-    const std::string keptAs = fs::path(kept.error ? path().string() : kept.name).filename().string();
-    logError("{} is damaged; it is kept as {}", path().string(), keptAs);
+    keptAside = !kept.error;
+    const std::string keptAs = fs::path(keptAside ? kept.name : path().string()).filename().string();
+    if (keptAside) {
+        logError("{} is damaged; it is kept as {}", path().string(), keptAs);
+    } else {
+        logError("{} is damaged, and cannot be set aside as {}: {}", path().string(),
+                 fs::path(kept.name).filename().string(), kept.error.message());
+    }
     // A copy stays in its place, so that every start tells of it, until the player has seen that it is
     // damaged; meanwhile nothing is recorded over it.
     damagedAs = keptAs;
     unreadable = true;
-    keptAside = !kept.error;
+    recordTrouble = damage(keptAside ? Damage::KeptUntilSeen : Damage::NotSetAside);
 }
 
 void GrantLedger::damageSeen() {
@@ -188,11 +214,11 @@ void GrantLedger::damageSeen() {
 
 bool GrantLedger::write(const std::vector<OutsideGrant>& kept) {
     if (kept.empty()) {
-        fs::remove(path(), writeError);
+        fs::remove(path(), recordTrouble);
     } else {
-        writeError = engine::replaceFile(path(), encode(kept), engine::Durability::Synced).error;
+        recordTrouble = engine::replaceFile(path(), encode(kept)).error;
     }
-    return !writeError;
+    return !recordTrouble;
 }
 
 bool GrantLedger::record(OutsideGrant& grant) {
@@ -202,19 +228,17 @@ bool GrantLedger::record(OutsideGrant& grant) {
     kept.push_back(grant);
     if (!write(kept)) {
         // The save may still keep it; where it cannot either, that is told, and its failure logged.
-        logDebug("cannot write {}: {}", path().string(), writeError.message());
+        logDebug("cannot write {}: {}", path().string(), recordTrouble.message());
         return false;
     }
     grants = std::move(kept);
     return true;
 }
 
-bool GrantLedger::canRecord() {
+bool GrantLedger::couldRecordNow() {
     if (unreadable) return false;
-    if (!grants.empty()) return write(grants);
-    // Nothing is recorded: an empty record, written and removed, shows whether one can be.
-    writeError = engine::replaceFile(path(), encode({}), engine::Durability::Cached).error;
-    return !writeError && write({});
+    recordTrouble = engine::whyCannotReplace(path());
+    return !recordTrouble;
 }
 
 std::vector<OutsideGrant> GrantLedger::pending() const {
@@ -244,6 +268,6 @@ void GrantLedger::retire() {
     if (write(kept)) {
         grants = std::move(kept);
     } else {
-        logDebug("{} keeps grants that the save holds: {}", path().string(), writeError.message());
+        logDebug("{} keeps grants that the save holds: {}", path().string(), recordTrouble.message());
     }
 }

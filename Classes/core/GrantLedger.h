@@ -34,8 +34,9 @@ public:
     /// Gives the grant a new id, and writes it to the record. False, and the grant stays only in memory, if
     /// it cannot be written.
     bool record(OutsideGrant& grant);
-    /// Whether a grant could be recorded now: the record can be read, and written.
-    bool canRecord();
+    /// Whether a grant could be recorded now, asked without writing: the record was read whole, and could
+    /// be replaced. Else `trouble` says why.
+    bool couldRecordNow();
 
     /// The recorded grants that the save store does not hold yet.
     std::vector<OutsideGrant> pending() const;
@@ -57,8 +58,9 @@ public:
 
     /// Where the record is kept, beside the save file.
     static std::filesystem::path path();
-    /// Why the last write of the record failed; nothing if it did not.
-    std::error_code lastError() const { return writeError; }
+    /// Why grants are not recorded: the record cannot be read, is damaged, or could not be written by the
+    /// last write or asked whether it could be; nothing if it is recorded to.
+    std::error_code trouble() const { return recordTrouble; }
 
 private:
     /// Reads the record. A damaged one is set aside, and one that cannot be read is left for a later run.
@@ -76,5 +78,5 @@ private:
     bool unreadable = false;
     std::optional<std::string> damagedAs;
     bool keptAside = false;  ///< The damaged record's bytes are kept under `damagedAs`.
-    std::error_code writeError;
+    std::error_code recordTrouble;
 };

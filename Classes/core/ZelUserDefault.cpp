@@ -121,6 +121,10 @@ std::string folderOf(const fs::path& path) {
     return path.parent_path().string();
 }
 
+fs::path copyOf(const fs::path& save) {
+    return save.string() + kPlainCopySuffix;
+}
+
 fs::path noteOf(const fs::path& save) {
     return save.string() + kNoticeSuffix;
 }
@@ -260,13 +264,31 @@ ZelUserDefault::Document ZelUserDefault::freshDocument() {
 void ZelUserDefault::initCategory(const std::string& name) {
     logDebug("load file:{}", name);
     Found save = look(getLocalFile(name), Form::Enciphered);
+    removeLeftDrafts(save);
     documents[name] = std::move(save.document);
-    if (documents[name]) return retell(save.path);
-    recover(name, save);
+    if (!documents[name]) return recover(name, save);
+    keepDamagedCopy(save.path);
+    retell(save.path);
+}
+
+void ZelUserDefault::removeLeftDrafts(const Found& save) {
+    // A start goes on from a whole draft of the save only where the save itself is not whole.
+    if (save.document) {
+        engine::removeDrafts(save.path);
+    } else {
+        engine::removeDraftsOfKept(save.path);
+    }
+    engine::removeDrafts(copyOf(save.path));
+    engine::removeDrafts(noteOf(save.path));
+}
+
+void ZelUserDefault::keepDamagedCopy(const fs::path& save) {
+    const Found copy = look(copyOf(save), Form::Plain);
+    if (copy.isDamaged()) keep(copy);
 }
 
 void ZelUserDefault::recover(const std::string& name, const Found& save) {
-    Found copy = look(save.path.string() + kPlainCopySuffix, Form::Plain);
+    Found copy = look(copyOf(save.path), Form::Plain);
     Found draft = look(engine::draftOf(save.path), Form::Enciphered);
     // Only bytes that were read whole are damage: a file that cannot be read is left as it is. A draft that
     // is whole was about to take the save's place, and is at least as new as the copy.
@@ -330,8 +352,7 @@ bool ZelUserDefault::note(const SaveNotice& notice, const fs::path& save) {
     json_object_object_add(text.get(), "keptAs", kept);
     json_object_object_add(text.get(), "saveMissing", json_object_new_boolean(notice.saveMissing));
     const std::error_code error =
-        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN),
-                            engine::Durability::Synced)
+        engine::replaceFile(noteOf(save), json_object_to_json_string_ext(text.get(), JSON_C_TO_STRING_PLAIN))
             .error;
     if (error) logError("cannot write {}: {}", noteOf(save).string(), error.message());
     return !error;
@@ -430,14 +451,12 @@ bool ZelUserDefault::flush(const std::string& name) {
     const std::string path = getLocalFile(name);
     const engine::KeptFile stuck = keepUnkept();
     if (!succeeded(Trouble::Save, stuck.name, stuck.error) ||
-        !succeeded(Trouble::Save, path,
-                   engine::replaceFile(path, enciphered, engine::Durability::Synced).error))
+        !succeeded(Trouble::Save, path, engine::replaceFile(path, enciphered).error))
         return false;
     logDebug("save to {} {}", name, enciphered.size());
     const std::string copy = path + kPlainCopySuffix;
     // Without its copy the save is still kept, so the flush has done what matters.
-    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json, engine::Durability::Cached).error))
-        return true;
+    if (!succeeded(Trouble::Copy, copy, engine::replaceFile(copy, json).error)) return true;
     reportedFailure.clear();
     if (std::exchange(toldTrouble, Trouble::None) != Trouble::None)
         tell({.kind = SaveNotice::Kind::SavingAgain, .folder = folderOf(path)});

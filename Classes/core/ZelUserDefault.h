@@ -139,6 +139,12 @@ private:
 
     /// Loads a category's file, or starts it afresh.
     void initCategory(const std::string& name);
+    /// Removes the drafts that a kill may have left beside the save, but for the save's own while a start
+    /// may still go on from it.
+    static void removeLeftDrafts(const Found& save);
+    /// Keeps a damaged copy beside a whole save before a flush writes over it; the save holds all that the
+    /// copy did, so the player is not told.
+    void keepDamagedCopy(const std::filesystem::path& save);
     /// Continues from the save's draft or its plain copy when the save is missing or damaged, and keeps
     /// each damaged file under a name of its own first. Tells the player of a restore or a loss, unless
     /// nothing was ever saved or a whole draft holds all that was.

@@ -98,7 +98,13 @@ void arrive(OutsideGrant grant) {
     if (product && !product->isPack()) director().notify(Notification::CoinsGranted);
     const bool saved = player().saveSafely();
     if (product && product->isPack() && product->announced) director().notify(Notification::PackGranted);
-    if (!recorded && !saved) showGrantNotKept(ledger.lastError());
+    if (!recorded && !saved) showGrantNotKept(ledger.trouble());
+}
+
+/// A report of something that the game does not sell is dropped, but never without a word: the store that
+/// sent it is wrong about what it sells.
+void reportUnsold(const char* callback, int productIndex, const char* kind) {
+    logError("{}({}) was ignored, because the game sells no such {}", callback, productIndex, kind);
 }
 
 /// The shop's bonus pop-up shows the feathers of the callback that it hears of, and of no earlier one.
@@ -110,17 +116,24 @@ void forgetLastBonus() {
 
 void Purchases::cpay(int productIndex) {
     forgetLastBonus();
-    const float price = priceOf(productIndex);
-    if (findProduct(productIndex))
-        arrive({.kind = OutsideGrant::Kind::Paid, .product = productIndex, .price = price});
+    if (findProduct(productIndex)) {
+        arrive({.kind = OutsideGrant::Kind::Paid, .product = productIndex, .price = priceOf(productIndex)});
+    } else {
+        reportUnsold("cpay", productIndex, "product");
+    }
     checkBonus();
 }
 
 void Purchases::crestorepay(int productIndex) {
     forgetLastBonus();
     const Product* product = findProduct(productIndex);
-    if (product && product->isPack()) arrive({.kind = OutsideGrant::Kind::Restored, .product = productIndex});
-    if (productIndex == kVideoOver) director().notify(Notification::VideoOver);
+    if (product && product->isPack()) {
+        arrive({.kind = OutsideGrant::Kind::Restored, .product = productIndex});
+    } else if (productIndex == kVideoOver) {
+        director().notify(Notification::VideoOver);
+    } else {
+        reportUnsold("crestorepay", productIndex, "pack");
+    }
     checkBonus();
 }
 
@@ -132,10 +145,10 @@ void Purchases::redeemcoin(int coins) {
 
 bool Purchases::mayStart() {
     GrantLedger& ledger = GrantLedger::shared();
-    if (ledger.canRecord()) return true;
+    if (ledger.couldRecordNow()) return true;
     logError("no purchase is started: {} cannot be written ({})", GrantLedger::path().string(),
-             ledger.lastError().message());
-    showCannotKeepPurchases(ledger.lastError());
+             ledger.trouble().message());
+    showCannotKeepPurchases(ledger.trouble());
     return false;
 }
 

@@ -9,9 +9,10 @@ namespace Purchases {
 /// Reported as a restore in place of a product: a rewarded video has ended.
 inline constexpr int kVideoOver = 9090;
 
-/// A product was paid for.
+/// A product was paid for. A number that names no product is logged as an error and grants nothing.
 void cpay(int productIndex);
-/// A pack that was bought earlier is restored, without its coins and feathers.
+/// A pack that was bought earlier is restored, without its coins and feathers. A number that names no pack
+/// (nor `kVideoOver`) is logged as an error and restores nothing.
 void crestorepay(int productIndex);
 /// A gift code was redeemed. An amount that is not positive is logged and ignored.
 void redeemcoin(int coins);

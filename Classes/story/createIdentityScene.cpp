@@ -31,6 +31,11 @@ void suggest(EditBox& box, const std::string& name) {
     box.setText(name);
 }
 
+/// The name in the box, without the spaces that a keyboard leaves at its ends.
+std::string nameIn(const EditBox& box) {
+    return std::string(withoutEndSpaces(box.text()));
+}
+
 /// The whole characters that fit into `bytes`.
 std::string leadingCharacters(std::string_view text, std::size_t bytes) {
     std::string kept;
@@ -97,7 +102,7 @@ bool createIdentityScene::checkWordsMingan() const {
     logDebug("key1 是多少{}", parentNameBox->text());
     logDebug("key2 是多少{}", childNameBox->text());
     const TextList& refused = gameManager->sensitiveWords;
-    return refused.contains(parentNameBox->text()) || refused.contains(childNameBox->text());
+    return refused.contains(nameIn(*parentNameBox)) || refused.contains(nameIn(*childNameBox));
 }
 
 void createIdentityScene::complete() {
@@ -115,8 +120,8 @@ void createIdentityScene::complete() {
 }
 
 void createIdentityScene::startGame() {
-    player->call = parentNameBox->text();
-    player->name = childNameBox->text();
+    player->call = nameIn(*parentNameBox);
+    player->name = nameIn(*childNameBox);
     player->sex = parentSex;
     for (const auto& [attribute, boy, girl] : kStartingValues) {
         player->DataDict.setDecimal(attribute, player->childSex == kMale ? boy : girl);

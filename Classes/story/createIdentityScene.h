@@ -23,7 +23,7 @@ private:
 
     /// Shortens the names that are too long.
     void editBoxReturn();
-    /// Whether either name is a refused word.
+    /// Whether either name, without the spaces at its ends, is a refused word.
     bool checkWordsMingan() const;
     void complete();
     void startGame();

@@ -5,11 +5,23 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+
+/// The ranges of Unicode's white space.
+constexpr std::pair<char32_t, char32_t> kSpaces[] = {
+    {0x09, 0x0D},     {0x20, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},     {0x1680, 0x1680},
+    {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
+
+bool isSpace(std::string_view character) {
+    const char32_t code = takeCharacter(character);
+    return std::ranges::any_of(
+        kSpaces, [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
 
 std::string_view fromFirstDigit(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
@@ -73,6 +85,20 @@ std::vector<std::string_view> characters(std::string_view text) {
         all.push_back(from.substr(0, from.size() - text.size()));
     }
     return all;
+}
+
+std::string_view withoutEndSpaces(std::string_view text) {
+    std::size_t first = text.size();
+    std::size_t end = 0;
+    std::size_t at = 0;
+    for (const std::string_view character : characters(text)) {
+        if (!isSpace(character)) {
+            first = std::min(first, at);
+            end = at + character.size();
+        }
+        at += character.size();
+    }
+    return first < end ? text.substr(first, end - first) : std::string_view();
 }
 
 }  // namespace engine

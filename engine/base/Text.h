@@ -18,5 +18,8 @@ Point toPoint(std::string_view text);
 char32_t takeCharacter(std::string_view& text);
 /// The UTF-8 characters of a text, each as its bytes.
 std::vector<std::string_view> characters(std::string_view text);
+/// The text without the white space at either end: tabs, line breaks, spaces, and the other spaces of
+/// Unicode (no-break, em, ideographic...). A text of nothing else becomes empty.
+std::string_view withoutEndSpaces(std::string_view text);
 
 }  // namespace engine

@@ -82,13 +82,13 @@ bool writeAll(int file, std::string_view bytes) {
 /// Writes `bytes` as a new plain file at `path`, a draft, in the place of whatever had that name but a
 /// folder. It is no step of its own: a crash meanwhile may leave it cut short, which is why it is renamed
 /// over the file it replaces.
-std::error_code writeDraft(const std::string& path, std::string_view bytes, Durability durability) {
+std::error_code writeDraft(const std::string& path, std::string_view bytes) {
     // A link there would carry the write to another file, a pipe would wait for a reader, and a draft of a
     // write cut short is of no use. A folder there stays, and the write fails.
     ::unlink(path.c_str());
     const int file = ::open(path.c_str(), kDraftFlags, kNewFileMode);
     if (file < 0) return lastError();
-    const bool written = writeAll(file, bytes) && (durability == Durability::Cached || ::fsync(file) == 0);
+    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
     const std::error_code error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error) return lastError();
     return error;
@@ -110,6 +110,11 @@ std::error_code syncFolderOf(const std::string& path) {
 bool isTaken(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Removes a draft left by a kill; one that cannot be removed is written over by the next replace.
+void removeLeftover(const std::string& draft) {
+    if (::unlink(draft.c_str()) == 0) logDebug("{} was left by a write cut short, and is removed", draft);
 }
 
 }  // namespace
@@ -169,18 +174,39 @@ std::string draftOf(const std::string& path) {
     return path + kDraftSuffix;
 }
 
-Replacement replaceFile(const std::string& path, std::string_view bytes, Durability durability) {
+Replacement replaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = draftOf(path);
     std::error_code ignored;  // Writing the draft reports a folder that is still missing.
     fs::create_directories(fs::path(path).parent_path(), ignored);
     // Synced before it takes the old file's place, so that a power cut leaves one or the other whole.
-    std::error_code error = writeDraft(draft, bytes, durability);
+    std::error_code error = writeDraft(draft, bytes);
     if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
     if (error) {
         ::unlink(draft.c_str());
         return {.error = error};
     }
-    return {.inPlace = true, .error = durability == Durability::Synced ? syncFolderOf(path) : error};
+    return {.inPlace = true, .error = syncFolderOf(path)};
+}
+
+std::error_code whyCannotReplace(const std::string& path) {
+    std::error_code ignored;
+    for (const std::string& name : {path, draftOf(path)}) {
+        if (fs::is_directory(fs::symlink_status(name, ignored)))
+            return std::make_error_code(std::errc::is_a_directory);
+    }
+    fs::path folder = fs::path(path).parent_path();
+    while (!folder.empty() && !isTaken(folder)) folder = folder.parent_path();
+    const std::string nearest = folder.empty() ? "." : folder.string();
+    // A file without a name, gone when it is closed, shows whether the folder takes one.
+    const int file = ::open(nearest.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (file >= 0) {
+        ::close(file);
+        return {};
+    }
+    // Some file systems make no file without a name: there the folder is asked whether it may be written.
+    if (errno != EOPNOTSUPP && errno != EISDIR) return lastError();
+    return ::faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? std::error_code()
+                                                                                : lastError();
 }
 
 KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
@@ -189,7 +215,7 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes) {
         if (readFileIfReadable(damagedName(path, number)) == bytes) return {damagedName(path, number), {}};
     }
     std::string name = damagedName(path, number);
-    const std::error_code error = replaceFile(name, bytes, Durability::Synced).error;
+    const std::error_code error = replaceFile(name, bytes).error;
     return {std::move(name), error};
 }
 
@@ -202,6 +228,19 @@ KeptFile keepDamagedAsRead(const std::string& path, const std::optional<std::str
     fs::rename(path, name, error);
     if (!error) error = syncFolderOf(name);
     return {std::move(name), error};
+}
+
+void removeDraftsOfKept(const std::string& path) {
+    // A draft is written under the first free name, so none lies beyond it.
+    for (int number = 1;; ++number) {
+        removeLeftover(draftOf(damagedName(path, number)));
+        if (!isTaken(damagedName(path, number))) return;
+    }
+}
+
+void removeDrafts(const std::string& path) {
+    removeLeftover(draftOf(path));
+    removeDraftsOfKept(path);
 }
 
 Files::Files(std::string resourceFolder, std::string writableFolder)

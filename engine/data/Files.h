@@ -42,9 +42,6 @@ FileContent readWholeFileRetrying(const std::string& path);
 /// both are the same, as to one that compares or copies what it finds.
 std::optional<std::string> readFileIfReadable(const std::string& path);
 
-/// Whether a written file has to survive a power cut, or only a crash of the process.
-enum class Durability { Synced, Cached };
-
 /// What replacing a whole file gave. A failure before the new content took the file's place leaves the old
 /// file as it was; one after it, a sync of the folder, leaves the new content there, though a power cut may
 /// still take it back.
@@ -58,9 +55,13 @@ std::string draftOf(const std::string& path);
 
 /// Gives a file new content in one step, making its folder if need be: writes a draft beside it, syncs it,
 /// renames it over the file and syncs the folder, so that a crash or a power cut leaves the old content or
-/// the new. `Durability::Cached` skips both syncs. A failure removes the draft.
-Replacement replaceFile(const std::string& path, std::string_view bytes,
-                        Durability durability = Durability::Synced);
+/// the new. A failure removes the draft.
+Replacement replaceFile(const std::string& path, std::string_view bytes);
+
+/// Why `replaceFile` could not replace the file at `path` now, asked without writing anything: neither
+/// it nor its draft may be a folder, and the nearest folder on its way that exists must take a new file.
+/// Nothing if it could; a full disk is not foreseen.
+std::error_code whyCannotReplace(const std::string& path);
 
 /// Where a damaged file is kept, or the failure that keeps it where it is.
 struct KeptFile {
@@ -77,6 +78,13 @@ KeptFile keepDamaged(const std::string& path, std::string_view bytes);
 /// read (no bytes), the file itself, moved to the first of those names that is free, as a copy of it would
 /// take all memory. Nothing is then left where it was.
 KeptFile keepDamagedAsRead(const std::string& path, const std::optional<std::string>& bytes);
+
+/// Removes the drafts that a kill may have left while damaged bytes were kept beside `path`: those of
+/// "PATH.damaged", "PATH.damaged2" and so on. Nothing goes on from them.
+void removeDraftsOfKept(const std::string& path);
+/// Removes the draft that a kill may have left while `path` was replaced, and those of
+/// `removeDraftsOfKept`: for a file whose owner goes on from no draft.
+void removeDrafts(const std::string& path);
 
 /// The names under which a damaged file beside `path` is kept, in turn: "PATH.damaged" for 1,
 /// "PATH.damaged2" for 2 and so on.

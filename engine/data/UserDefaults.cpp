@@ -1,5 +1,7 @@
 #include "engine/data/UserDefaults.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
@@ -15,6 +17,9 @@ namespace {
 constexpr char kRoot[] = "defaults";
 constexpr char kSwitch[] = "switch";
 constexpr char kKey[] = "key";
+/// What the draft of the file added to its name before every file was replaced alike; one may still lie
+/// there.
+constexpr char kEarlierDraftSuffix[] = ".new";
 
 /// A switch's value as `flush` writes it; nothing for any other text.
 std::optional<bool> switchValue(std::string_view text) {
@@ -27,9 +32,10 @@ std::string atByte(std::string_view what, std::ptrdiff_t offset) {
     return fmt::format("{} at byte {}", what, std::max<std::ptrdiff_t>(offset, 0));
 }
 
-/// Reads every switch that is whole into `switches`, and says what is wrong with the rest and where, if
-/// anything is. A file cut short keeps the switches before the cut.
-std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>& switches) {
+/// Reads every switch that is whole into `switches`, in the file's order, and says what is wrong with the
+/// rest and where, if anything is. A file cut short keeps the switches before the cut.
+std::optional<std::string> readSwitches(const std::string& xml,
+                                        std::vector<std::pair<std::string, bool>>& switches) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     std::optional<std::string> flaw;
@@ -45,7 +51,7 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
         const std::string_view key = entry.attribute(kKey).value();
         const std::optional<bool> value = switchValue(entry.text().get());
         if (std::string_view(entry.name()) == kSwitch && !key.empty() && value) {
-            switches.set(key, *value);
+            switches.emplace_back(key, *value);
         } else if (!flaw) {
             flaw = atByte("an entry that is not a switch with a key and true or false", entry.offset_debug());
         }
@@ -56,6 +62,8 @@ std::optional<std::string> readSwitches(const std::string& xml, OrderedMap<bool>
 }  // namespace
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
+    removeDrafts(path_);
+    ::unlink((path_ + kEarlierDraftSuffix).c_str());
     const FileContent content = readWholeFileRetrying(path_);
     if (content.isMissing()) return;
     if (content.isTooLarge()) {
@@ -68,7 +76,10 @@ UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
         logError("cannot read {}: {}; it is not written over in this run", path_, trouble_->reason);
         return;
     }
-    if (const auto flaw = readSwitches(*content.bytes, switches_)) setAside(*content.bytes, *flaw);
+    std::vector<std::pair<std::string, bool>> read;
+    const auto flaw = readSwitches(*content.bytes, read);
+    for (const auto& [key, value] : read) setBool(key, value);
+    if (flaw) setAside(*content.bytes, *flaw);
 }
 
 // Nothing takes the place of a damaged file before it is set aside.
@@ -86,12 +97,14 @@ void UserDefaults::setAside(const std::optional<std::string>& bytes, const std::
 }
 
 bool UserDefaults::getBool(std::string_view key, bool fallback) const {
-    const bool* value = switches_.find(key);
-    return value ? *value : fallback;
+    const auto place = places_.find(std::string(key));
+    return place == places_.end() ? fallback : switches_[place->second].second;
 }
 
 void UserDefaults::setBool(std::string_view key, bool value) {
-    switches_.set(key, value);
+    const auto [place, isNew] = places_.try_emplace(std::string(key), switches_.size());
+    if (isNew) switches_.emplace_back(key, value);
+    switches_[place->second].second = value;
 }
 
 bool UserDefaults::flush() {
@@ -110,7 +123,7 @@ bool UserDefaults::flush() {
     }
     std::ostringstream xml;
     document.save(xml);
-    const std::error_code error = replaceFile(path_, xml.str(), Durability::Synced).error;
+    const std::error_code error = replaceFile(path_, xml.str()).error;
     // Each write is tried, but a failure is told only where it begins.
     if (error && !std::exchange(failing_, true)) logError("cannot write {}: {}", path_, error.message());
     if (!error) failing_ = false;

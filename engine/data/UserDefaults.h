@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/data/OrderedMap.h"
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -42,7 +44,10 @@ private:
     void setAside(const std::optional<std::string>& bytes, const std::string& flaw);
 
     std::string path_;
-    OrderedMap<bool> switches_;
+    /// The switches in the order in which they were first set, and where each key is among them, so that a
+    /// file of many switches is read in a time that grows only with their number.
+    std::vector<std::pair<std::string, bool>> switches_;
+    std::unordered_map<std::string, std::size_t> places_;
     std::optional<Trouble> trouble_;
     bool held_ = false;
     bool toldHeld_ = false;

@@ -231,6 +231,22 @@ TEST_F(SaveStore, WhenTheCopyCannotBeReadEitherBothStayAsideAndANewWorldBegins) 
     expectNoticeNotedUntilClosed();
 }
 
+// The save holds all that the copy did, so nothing is told; but the bytes are kept before they are written
+// over.
+TEST_F(SaveStore, ADamagedCopyBesideAWholeSaveIsSetAsideBeforeItIsWrittenOver) {
+    writeSave(R"({"gold":4700})");
+    replaceFile(copyPath(), R"({"gold":37)");
+    restart();
+    listen();
+    ASSERT_TRUE(store().flush());
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(readFileIfReadable(copyPath() + ".damaged"), R"({"gold":37)");
+    EXPECT_EQ(readFileIfReadable(copyPath()), R"({"gold":4700})");
+    EXPECT_THAT(log.errors,
+                ElementsAre(EndsWith(".bac is damaged; it is kept as ZUD_Default.bin.bac.damaged")));
+    log.errors.clear();
+}
+
 // A whole draft is a save cut short at its end, which loses nothing, so going on from it is not told.
 TEST_F(SaveStore, AMissingSaveIsRestoredFromAWholeDraftOrElseFromItsCopy) {
     store().saveInt("gold", 5000);
@@ -486,6 +502,24 @@ TEST_F(SaveStore, DamagedFilesThatCannotBeSetAsideAreKeptBeforeTheFirstSaveThatC
     log.errors.clear();
 }
 
+// Going on from a whole draft renames it over the save, which would lose a damaged save not yet kept.
+TEST_F(SaveStore, ADamagedSaveThatCannotBeSetAsideIsNotWrittenOverByTheDraftGoneOnFrom) {
+    leaveFiles("damaged", kSoundCopy);
+    replaceFile(savePath() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+    const auto result = withFaults({{Fault::Call::Open, savePath() + ".damaged.tmp", EIO}}, [this] {
+        ZelUserDefault::reset();
+        const int gold = store().findInt("gold").value_or(0);
+        return fmt::format("gold {}; the save {}", gold,
+                           readFileIfReadable(savePath()) == "damaged" ? "stays" : "is written over");
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result, "gold 6000; the save stays");
+    restart();
+    EXPECT_EQ(store().findInt("gold"), 6000);
+    EXPECT_EQ(readFileIfReadable(savePath() + ".damaged"), "damaged");
+    log.errors.clear();
+}
+
 TEST_F(SaveStore, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     listen();
     store().saveString("longer than a full disk takes", std::string(200, 'x'));
@@ -526,6 +560,24 @@ TEST_F(SaveStore, ACopyThatCannotBeWrittenIsToldApartFromASaveThatCannotBe) {
                                    isKind(SaveNotice::Kind::NotSaving), isKind(SaveNotice::Kind::NotCopying),
                                    isKind(SaveNotice::Kind::SavingAgain)));
     log.errors.clear();
+}
+
+// The copy is what a start goes on from when the save is lost, so it is synced before it takes the old copy's
+// place, as the save is.
+TEST_F(SaveStore, TheCopyIsSyncedAsTheSaveIs) {
+    writeSave(R"({"gold":4700})");
+    replaceFile(copyPath(), R"({"gold":3700})");
+    const auto result = withFaults({{Fault::Call::Sync, copyPath() + ".tmp", EIO}}, [] {
+        ZelUserDefault::reset();
+        std::string told;
+        store().listen([&](const SaveNotice& notice) { told += fmt::format("{}; ", notice.reason); });
+        store().saveInt("gold", 5200);
+        return fmt::format("{}{}", told, store().flush() ? "saved" : "not saved");
+    });
+    if (!result) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*result, "Input/output error; saved");
+    EXPECT_EQ(store().findInt("gold"), 5200);
+    EXPECT_EQ(readFileIfReadable(copyPath()), R"({"gold":3700})");
 }
 
 TEST_F(SaveStore, AFullDiskKeepsTheOldFileAndIsReported) {

@@ -72,6 +72,19 @@ TEST_F(DataTest, NumbersInTextsNeverOverflow) {
     for (const char* text : {"nan", "inf", "1e99"}) EXPECT_EQ(toFloat(text), 0) << text;
 }
 
+TEST_F(DataTest, ATextLosesTheWhiteSpaceAtItsEndsAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wilhelmina ", "Wilhelmina"},
+        {" \t\r\nMila Rose\n", "Mila Rose"},
+        {"\u00A0\u2003Anna\u202F\u3000", "Anna"},
+        {"\u3000\u2000 \u205F", ""},
+        {"", ""},
+        {"Noà", "Noà"},  // Its last byte is that of a no-break space.
+        {"春 夏", "春 夏"},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(withoutEndSpaces(text), kept) << text;
+}
+
 TEST_F(DataTest, UserDefaultsSurviveARestartAndAFailedWriteKeepsTheOldFile) {
     director().userDefaults().setBool("talks", false);
     ASSERT_TRUE(director().userDefaults().flush());
@@ -123,6 +136,33 @@ TEST_F(DataTest, AReplaceTellsWhetherTheNewContentTookTheFilesPlace) {
         EXPECT_EQ(fmt::format("{}; holds {}", *result, readFileIfReadable(file).value_or("nothing")), gives);
         EXPECT_FALSE(std::filesystem::exists(draft));
     }
+}
+
+// Asked before each purchase, so it writes nothing; it foresees what would stop a replace but a full disk.
+TEST_F(DataTest, WhetherAFileCouldBeReplacedIsAskedWithoutWritingAnything) {
+    namespace fs = std::filesystem;
+    const std::string saves = folder + "/saves";
+    const std::string file = saves + "/kept.txt";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] {}, "no error"},
+        {[&] { fs::create_directories(saves); }, "no error"},
+        {[&] { fs::create_directories(file); }, "Is a directory"},
+        {[&] { fs::create_directories(file + ".tmp"); }, "Is a directory"},
+        {[&] { replaceFile(saves, "a file in the folder's place"); }, "Not a directory"},
+    };
+    for (const auto& [prepare, gives] : cases) {
+        SCOPED_TRACE(gives);
+        fs::remove_all(saves);
+        prepare();
+        const auto before = std::distance(fs::recursive_directory_iterator(folder), {});
+        const std::error_code error = whyCannotReplace(file);
+        EXPECT_EQ(error ? error.message() : "no error", gives);
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), before);
+    }
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    const ReadOnlyFolder readOnly(saves);
+    EXPECT_EQ(whyCannotReplace(file).message(), "Permission denied");
 }
 
 TEST(RandomTest, NeighbouringSeedsGiveMixedFirstDrawsWithinTheBounds) {

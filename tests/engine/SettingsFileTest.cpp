@@ -209,5 +209,27 @@ TEST_F(SettingsFile, ASecondDamagedFileIsKeptBesideTheFirst) {
     EXPECT_EQ(readFileIfReadable(path() + ".damaged2"), "the second");
 }
 
+// One switch for each pack and each scene seen makes a long file; a key set twice keeps its first place.
+TEST_F(SettingsFile, AFileOfManySwitchesIsReadWholeInItsOrder) {
+    constexpr int kSwitches = 100'000;
+    {
+        UserDefaults settings(path());
+        for (int index = 0; index < kSwitches; ++index)
+            settings.setBool(fmt::format("s{}", index), index % 3 == 0);
+        settings.setBool("s1", true);
+        ASSERT_TRUE(settings.flush());
+    }
+    const std::string written = readFileIfReadable(path()).value();
+    UserDefaults settings(path());
+    EXPECT_TRUE(settings.getBool("s0"));
+    EXPECT_TRUE(settings.getBool("s1"));
+    EXPECT_FALSE(settings.getBool("s2", true));
+    EXPECT_TRUE(settings.getBool(fmt::format("s{}", kSwitches - 1)));
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(readFileIfReadable(path()), written);
+    EXPECT_EQ(written.find(R"("s1")"), written.rfind(R"("s1")"));
+    EXPECT_LT(written.find(R"("s1")"), written.find(R"("s2")"));
+}
+
 }  // namespace
 }  // namespace engine

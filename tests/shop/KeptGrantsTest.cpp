@@ -266,6 +266,111 @@ TEST_F(KeptGrants, ADamagedRecordIsToldUntilClosedKeptAsideAndGrantsAreKeptAgain
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cannot read " + savePath().string())));
 }
 
+// Nothing is recorded over a damaged record while it stays in its place, and the shop says why, in the
+// words of the log.
+TEST_F(KeptGrants, ADamagedRecordStartsNoPurchaseAndSaysWhatIsWrong) {
+    const std::pair<bool, const char*> cases[] = {
+        {true, "(it is damaged, and is kept as it is until you close the notice of it)"},
+        {false, "(it is damaged, and cannot be set aside)"},
+    };
+    for (const auto& [canBeSetAside, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        replaceFile(recordPath(), "damaged by hand");
+        {
+            std::optional<ReadOnlyFolder> readOnly;
+            if (!canBeSetAside) readOnly.emplace(saveFolder());
+            restartOnTheTitle();
+        }
+        takeErrors();
+        EXPECT_FALSE(Purchases::mayStart());
+        EXPECT_THAT(takeErrors(), ElementsAre(EndsWith(reason)));
+        EXPECT_EQ(readFileIfReadable(recordPath()), "damaged by hand");
+    }
+}
+
+// A kill while a file is replaced or a damaged one kept leaves a draft, which the next start removes, but for
+// a whole draft of the save while the save is not whole: play goes on from it.
+TEST_F(KeptGrants, AStartRemovesTheDraftsThatAKillLeftButOneItGoesOnFrom) {
+    const std::string drafts[] = {
+        ".grants.tmp", ".notice.tmp", ".bac.tmp", ".damaged.tmp", ".bac.damaged.tmp", ".grants.damaged2.tmp",
+    };
+    const std::string settings = (saveFolder() / "UserDefaults.xml").string();
+    const std::string others[] = {settings + ".tmp", settings + ".new", settings + ".damaged.tmp"};
+    const std::string theirs = savePath().string() + ".tmp.theirs";
+    for (const bool saveIsWhole : {true, false}) {
+        SCOPED_TRACE(saveIsWhole ? "beside a whole save" : "beside a damaged save");
+        fs::remove_all(saveFolder());
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        replaceFile(recordPath() + ".damaged", "kept earlier");
+        for (const std::string& draft : drafts) replaceFile(savePath().string() + draft, "left by a kill");
+        for (const std::string& draft : others) replaceFile(draft, "left by a kill");
+        replaceFile(theirs, "theirs");
+        if (!saveIsWhole) replaceFile(savePath(), "damaged by hand");
+        replaceFile(savePath().string() + ".tmp", rc4_base64_encrypt(saveKey(), R"({"gold":6000})"));
+        restartOnTheTitle();
+        EXPECT_EQ(player().gold, saveIsWhole ? kSavedGold : 6000);
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(saveFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".tmp") || name.ends_with(".new")) left.insert(name);
+        }
+        EXPECT_THAT(left, IsEmpty());
+        EXPECT_EQ(readFileIfReadable(theirs), "theirs");
+        takeErrors();
+    }
+}
+
+// A record that cannot be read may hold grants that no save holds yet, and ids that a save holds: it is not
+// written over, and the saves meanwhile keep the ids, so that each grant reaches the game once.
+TEST_F(KeptGrants, ARecordThatCannotBeReadIsNeitherWrittenOverNorForgottenBySaves) {
+    constexpr int kApplied = 5000;  ///< A gift code that the save holds already.
+    constexpr int kWaiting = 1000;  ///< One that it does not hold yet.
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold + kApplied; });
+    {
+        ZelUserDefault file = saved();
+        file.saveVectorString("grantIds", {"applied"});
+        ASSERT_TRUE(file.flush());
+    }
+    replaceFile(recordPath(),
+                rc4_base64_encrypt(saveKey(), R"({"grants":[)"
+                                              R"({"id":"applied","kind":"redeemed","coins":5000},)"
+                                              R"({"id":"waiting","kind":"redeemed","coins":1000}]})"));
+    const auto paid = withFaults({{Fault::Call::Open, recordPath(), EACCES}}, [this] {
+        restartOnTheTitle();
+        game.pay(kMillionCoins);
+        return fmt::format("{} saved; {}", savedGold(), takeErrors().at(0));
+    });
+    if (!paid) GTEST_SKIP() << "this system does not let a process be traced";
+    EXPECT_EQ(*paid, fmt::format("{} saved; cannot read {}: Permission denied; the grants in it wait for a "
+                                 "start that can read it",
+                                 kSavedGold + kApplied + kMillion, recordPath()));
+    restartOnTheTitle();
+    expectHeldOnceAndLetGo(kSavedGold + kApplied + kMillion + kWaiting);
+}
+
+// Closing the notice of a damaged record lets it go only where its bytes are kept under a name of their own.
+TEST_F(KeptGrants, ADamagedRecordThatCouldNotBeSetAsideOutlivesItsNotice) {
+    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+    replaceFile(recordPath(), "damaged by hand");
+    {
+        const ReadOnlyFolder readOnly(saveFolder());
+        restartOnTheTitle();
+    }
+    // A save in the read-only folder failed too, and is told first.
+    ASSERT_EQ(noticeHeading(), "Not saving");
+    game.tap(kGotItButton);
+    ASSERT_TRUE(seesText("Record damaged"));
+    game.tap(kGotItButton);
+    EXPECT_FALSE(seesText("Record damaged"));
+    EXPECT_EQ(readFileIfReadable(recordPath()), "damaged by hand");
+    restartOnTheTitle();
+    EXPECT_TRUE(seesText("Record damaged"));
+    EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), "damaged by hand");
+    takeErrors();
+}
+
 // Any file beside the save may be a pipe, which would wait for ever for the other end, or a link, which
 // would carry the write of a draft to another file. The game goes on, and what is bought is kept once.
 TEST_F(KeptGrants, APipeOrALinkBesideTheSaveNeitherHoldsTheGameNorCarriesAWriteElsewhere) {

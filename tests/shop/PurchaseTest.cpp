@@ -89,6 +89,9 @@ TEST_F(Purchase, CoinPacksPayEveryTimeAndAreNeverRestored) {
         EXPECT_EQ(held(), (Holdings{coins, feathers}));
         game.pay(product);
         game.restore(product);
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(fmt::format(
+                        "crestorepay({}) was ignored, because the game sells no such pack", product)));
         EXPECT_EQ(held(), (Holdings{2 * coins, 2 * feathers}));
         EXPECT_EQ(spent(), "3.000000");
         EXPECT_EQ(takeHeard(), "fullTipsfullTips");
@@ -157,14 +160,18 @@ TEST_F(Purchase, OnlySomeOwnedPacksAreFilledAgainByARestore) {
     EXPECT_EQ(held().boyItems, ids(139, 146));
 }
 
-TEST_F(Purchase, OtherNumbersGrantNothing) {
+TEST_F(Purchase, OtherNumbersGrantNothingAndAreLoggedWithTheirNumber) {
     begin();
-    for (const int number : {0, 20, -1, INT_MAX}) {
+    for (const int number : {0, 20, -1, 1000, INT_MAX, INT_MIN}) {
         game.pay(number);
         game.restore(number);
+        const std::string ignored = fmt::format("({}) was ignored, because the game sells no such ", number);
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("cpay" + ignored + "product", "crestorepay" + ignored + "pack"));
     }
     game.pay(Purchases::kVideoOver);
     game.restore(Purchases::kVideoOver);
+    EXPECT_THAT(takeErrors(), ElementsAre("cpay(9090) was ignored, because the game sells no such product"));
     player().saveProfile();
     EXPECT_EQ(held(), Holdings());
     EXPECT_EQ(spent(), "0");

@@ -108,6 +108,19 @@ TEST_F(NewGame, RefusesAListedNameButNotOneThatContainsIt) {
     EXPECT_EQ(eventInFront(), 38);
 }
 
+TEST_F(NewGame, NamesLoseTheSpacesAtTheirEndsBeforeTheyAreCheckedAndSaved) {
+    openNaming();
+    retype(childBox(), " admin\u3000");
+    game.tap("btn_confirm.png");
+    EXPECT_TRUE(seesText("sensitive words"));
+    game.tap("message_ok");
+    retype(childBox(), "\u3000Wilhelmina");
+    retype(parentBox(), "Mila Rose\u00A0 ");
+    game.tap("btn_confirm.png");
+    EXPECT_EQ(saved().findString("name"), "Wilhelmina");
+    EXPECT_EQ(saved().findString("call"), "Mila Rose");
+}
+
 TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharacters) {
     openNaming();
     retype(parentBox(), "abcdefghijklmn");

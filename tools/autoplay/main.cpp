@@ -2,15 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "commands/Monkey.h"
 #include "commands/Script.h"
 #include "commands/StartingSaves.h"
 #include "core/Numbers.h"
 #include "driver/Flight.h"
+#include "engine/data/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/StartChecks.h"
 #include "tour/Tour.h"
@@ -25,7 +26,7 @@ constexpr int kInputsPerSave = 1500;
 struct Arguments {
     DriverOptions driver;
     std::optional<std::int64_t> clock;
-    std::vector<int> size = {640, 960};
+    std::string size = "640x960";
     bool verbose = false;
     std::string child = "girl";
     std::optional<int> months;
@@ -53,10 +54,7 @@ void describe(CLI::App& app, Arguments& given) {
         ->check(complaintAboutSaveFolder);
     app.add_option("--seed", given.driver.seed, "Varies the game's luck and the player's");
     app.add_option("--clock", given.clock, "Unix time at the start");
-    app.add_option("--size", given.size, "Window size, WxH")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(64, 4096));
+    app.add_option("--size", given.size, "Window size, WxH")->check(complaintAboutSizeText);
     app.add_option("--dpi", given.driver.dotsPerInch, "The screen's pixels to the inch")
         ->capture_default_str()
         ->check(complaintAboutDensity);
@@ -120,11 +118,49 @@ void letMonkeyLoose(Driver& driver, int inputs, const std::string& startingSave)
     }
 }
 
-void followScript(Driver& driver, const std::string& path) {
+/// What a command takes from outside the game, read and checked before the save folder is touched, so that a
+/// command that is refused leaves no trace there.
+struct Prepared {
+    Recipe recipe;
+    /// The script's lines, unless they come from standard input.
+    std::string script;
+};
+
+/// The whole script file; throws if it cannot be read, as a folder cannot.
+std::string readScript(const std::string& path) {
+    FileContent content = readWholeFile(path);
+    if (!content.bytes)
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path, content.error.message()));
+    return std::move(*content.bytes);
+}
+
+/// Throws the complaint about `what`, if there is one.
+void refuseIf(std::string_view what, const std::string& complaint) {
+    if (!complaint.empty()) throw std::runtime_error(fmt::format("{}: {}", what, complaint));
+}
+
+/// Throws what is wrong with the command beyond what its options check.
+Prepared prepare(const CLI::App& app, const Arguments& given) {
+    refuseIf("the game's resources", complaintAboutResources(Driver::builtResources()));
+    if (app.got_subcommand("tour")) refuseIf("tour", TourLeg::complaintAboutPrefix(given.leg));
+    Prepared prepared{.recipe = recipeOf(given)};
+    if (app.got_subcommand("script") && given.script != "-") prepared.script = readScript(given.script);
+    return prepared;
+}
+
+void followScript(Driver& driver, const std::string& path, const std::string& lines) {
     if (path == "-") return runScript(driver, std::cin, "standard input");
-    std::ifstream file(path);
-    if (!file) throw Stuck(fmt::format("cannot read {}", path));
+    std::istringstream file(lines);
     runScript(driver, file, path);
+}
+
+/// Says where the game got stuck, with a picture of it if screenshots were asked for.
+void tellStuck(Driver& driver, const Stuck& stuck, bool takesShots) {
+    if (!takesShots) return logError("{}", stuck.what());
+    const std::filesystem::path picture =
+        std::filesystem::absolute(driver.options().shotFolder) / "stuck.png";
+    logError("{} (see {})", stuck.what(), picture.string());
+    driver.shot(picture);
 }
 
 void report(const Flight& flight) {
@@ -136,23 +172,21 @@ void report(const Flight& flight) {
         errorCount());
 }
 
-int run(const CLI::App& app, Arguments given) {
+int run(const CLI::App& app, Arguments given, const Prepared& prepared) {
     setVerbose(given.verbose);
-    given.driver.frameSize = {given.size[0], given.size[1]};
+    given.driver.frameSize = parseWindowSize(given.size).value();
     given.driver.boy = given.child == "boy";
     given.driver.unixTime =
         given.clock.value_or(given.driver.unixTime + std::int64_t{given.driver.seed} * kSecondsPerSeed);
     Driver driver(given.driver);
-    Flight flight(driver, recipeOf(given));
+    Flight flight(driver, prepared.recipe);
     try {
         if (app.got_subcommand("play")) play(flight, given.months);
         if (app.got_subcommand("monkey")) letMonkeyLoose(driver, given.inputs, given.startingSave);
         if (app.got_subcommand("tour")) TourLeg::walkAll(driver, given.leg);
-        if (app.got_subcommand("script")) followScript(driver, given.script);
+        if (app.got_subcommand("script")) followScript(driver, given.script, prepared.script);
     } catch (const Stuck& stuck) {
-        const std::string picture = std::filesystem::absolute(driver.options().saveFolder) / "stuck.png";
-        logError("{} (see {})", stuck.what(), picture);
-        driver.shot(picture);
+        tellStuck(driver, stuck, app.count("--shots") > 0);
     }
     report(flight);
     return errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -166,10 +200,11 @@ int main(int argc, char** argv) {
         Arguments given;
         describe(app, given);
         CLI11_PARSE(app, argc, argv);
+        const Prepared prepared = prepare(app, given);
         // A test player and a game on one folder would write over each other's saves.
         const auto lock = FolderLock::take(given.driver.saveFolder);
         if (!lock) return EXIT_FAILURE;
-        return run(app, given);
+        return run(app, given, prepared);
     } catch (const std::exception& error) {
         logError("{}", error.what());
         return EXIT_FAILURE;

@@ -166,12 +166,13 @@ void Monkey::switchAway() {
 }
 
 void Monkey::callFromStore() {
-    const int product = driver.dice.between(-1, std::ssize(allProducts()) + 1);
+    // A store reports only what the game sells; any other number is logged as the store's fault.
+    const Product& product = driver.pick(allProducts());
     switch (driver.dice.below(4)) {
         case 0:
-            return driver.pay(product);
+            return driver.pay(product.index);
         case 1:
-            return driver.restore(product);
+            return driver.restore(product.isPack() ? product.index : Purchases::kVideoOver);
         case 2:
             return driver.restore(Purchases::kVideoOver);
         default:

@@ -19,8 +19,12 @@ constexpr float kLongestEvents = 600;
 }  // namespace
 
 Driver::Driver(DriverOptions options) : dice(options.seed), settings(std::move(options)) {
-    if (settings.resourceFolder.empty()) settings.resourceFolder = RESOURCE_FOLDER;
+    if (settings.resourceFolder.empty()) settings.resourceFolder = builtResources();
     launch();
+}
+
+std::string Driver::builtResources() {
+    return RESOURCE_FOLDER;
 }
 
 Driver::~Driver() = default;

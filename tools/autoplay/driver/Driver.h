@@ -46,6 +46,8 @@ public:
 
     /// Launches the game, which shows its logo.
     explicit Driver(DriverOptions options);
+    /// The resources of this build, which a driver plays with unless told otherwise.
+    static std::string builtResources();
     ~Driver();
 
     /// Ends the game without warning and launches it again on the same save file, `secondsLater`.

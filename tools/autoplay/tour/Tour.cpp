@@ -42,11 +42,16 @@ TourLeg::TourLeg(const std::string& name, std::function<void(Driver&)> walk) {
     legs()[name] = std::move(walk);
 }
 
-void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
-    const DriverOptions given = driver.options();
+std::string TourLeg::complaintAboutPrefix(const std::string& prefix) {
     const bool anyMatches =
         std::ranges::any_of(legs(), [&](const auto& leg) { return leg.first.starts_with(prefix); });
-    if (!anyMatches) throw Stuck(fmt::format("the tour has no leg whose name begins with \"{}\"", prefix));
+    return anyMatches ? "" : fmt::format("no leg's name begins with \"{}\"", prefix);
+}
+
+void TourLeg::walkAll(Driver& driver, const std::string& prefix) {
+    const DriverOptions given = driver.options();
+    if (const std::string complaint = complaintAboutPrefix(prefix); !complaint.empty())
+        throw Stuck(complaint);
     for (const auto& [name, walk] : legs()) {
         if (!name.starts_with(prefix)) continue;
         DriverOptions options = given;

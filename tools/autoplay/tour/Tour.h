@@ -14,6 +14,8 @@ public:
     /// Walks the legs whose names begin with `prefix`, in the order of their names. Each leg keeps its saves
     /// in a new folder below the driver's.
     static void walkAll(Driver& driver, const std::string& prefix);
+    /// Why there is nothing to walk for `prefix`, when no leg's name begins so; empty if there is.
+    static std::string complaintAboutPrefix(const std::string& prefix);
 };
 
 /// Continues a new save, as `edit` changes it, at the hub. The child's age may bring a scene to the first

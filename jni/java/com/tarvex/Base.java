@@ -9,10 +9,13 @@ public class Base {
         System.loadLibrary("fivesprings");
     }
 
-    /** A product, 1 to 19, was paid for. */
+    /** A product, 1 to 19, was paid for. Any other number grants nothing and is logged as an error. */
     public native void cpay(int productIndex);
 
-    /** A pack that was bought earlier is restored. 9090 instead says that a rewarded video has ended. */
+    /**
+     * A pack that was bought earlier is restored. 9090 instead says that a rewarded video has ended. Any other
+     * number restores nothing and is logged as an error.
+     */
     public native void crestorepay(int productIndex);
 
     /** A gift code was redeemed. */

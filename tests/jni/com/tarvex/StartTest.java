@@ -5,7 +5,6 @@ import static com.tarvex.HostTest.check;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
@@ -30,6 +29,8 @@ public final class StartTest {
         String saves = scratch.resolve("saves").toString();
         Path empty = Files.createDirectories(scratch.resolve("empty"));
         Path file = Files.writeString(scratch.resolve("a file"), "not pictures");
+        Path junk = Files.createDirectories(scratch.resolve("junk"));
+        Files.writeString(junk.resolve("start_bg.jpg"), "not a picture");
         String missing = scratch.resolve("missing").toString();
         return List.of(
                 new Refusal("no window", "width and height: 0x0 is not a window",
@@ -46,6 +47,9 @@ public final class StartTest {
                         () -> Game.start(empty.toString(), saves, 160, 240)),
                 new Refusal("resources in a file", "resourceFolder: \"" + file + "\" is a file",
                         () -> Game.start(file.toString(), saves, 160, 240)),
+                new Refusal("resources that hold no game",
+                        "resourceFolder: \"" + junk + "\" holds no game: fonts/LiberationSans-Regular.ttf is missing",
+                        () -> Game.start(junk.toString(), saves, 160, 240)),
                 new Refusal("no save folder", "saveFolder: names no folder",
                         () -> Game.start(resources, null, 160, 240)),
                 new Refusal("an empty save folder", "saveFolder: names no folder",
@@ -79,34 +83,6 @@ public final class StartTest {
         }
     }
 
-    /** The lines that the second process wrote after each mark, by the mark's name. */
-    private static Map<String, List<String>> linesByMark(List<String> lines) {
-        Map<String, List<String>> found = new TreeMap<>();
-        List<String> current = new ArrayList<>();
-        for (String line : lines) {
-            if (line.startsWith(MARK)) {
-                current = new ArrayList<>();
-                found.put(line.substring(MARK.length()), current);
-            } else {
-                current.add(line);
-            }
-        }
-        return found;
-    }
-
-    /** Runs this class in a second process with these arguments; its standard error, once it has ended well. */
-    private static List<String> inSecondProcess(String... arguments) throws IOException, InterruptedException {
-        List<String> command = new ArrayList<>(List.of(ProcessHandle.current().info().command().orElseThrow(),
-                "-Xcheck:jni", "-cp", System.getProperty("java.class.path"),
-                "-Djava.library.path=" + System.getProperty("java.library.path"), StartTest.class.getName()));
-        command.addAll(List.of(arguments));
-        Process process = new ProcessBuilder(command).redirectOutput(ProcessBuilder.Redirect.INHERIT).start();
-        List<String> lines = new String(process.getErrorStream().readAllBytes()).lines().toList();
-        lines.forEach(System.err::println);
-        check(process.waitFor() == 0, "the second process ends well");
-        return lines;
-    }
-
     /** Every file below the folder and its bytes. */
     private static Map<Path, String> contentOf(Path folder) throws IOException {
         Map<Path, String> content = new TreeMap<>();
@@ -131,7 +107,8 @@ public final class StartTest {
             return;
         }
 
-        Map<String, List<String>> said = linesByMark(inSecondProcess(resources, scratch.toString(), "refuse"));
+        List<String> refused = SecondProcess.run(StartTest.class, resources, scratch.toString(), "refuse");
+        Map<String, List<String>> said = SecondProcess.linesByMark(MARK, refused);
         for (Refusal refusal : refusals(resources, scratch)) {
             List<String> lines = said.getOrDefault(refusal.name(), List.of());
             check(lines.size() == 1 && lines.get(0).contains("Game.start: " + refusal.said()),
@@ -143,7 +120,7 @@ public final class StartTest {
         check(Game.start(resources, saves.toString(), 160, 240), "the game starts");
         HostTest.play(1);
         Map<Path, String> before = contentOf(saves);
-        List<String> lines = inSecondProcess(resources, saves.toString(), "start");
+        List<String> lines = SecondProcess.run(StartTest.class, resources, saves.toString(), "start");
         check(lines.size() == 1 && lines.get(0).contains("the save folder \"" + saves + "\" is in use"),
                 "a folder in use is told in one line that names it, not " + lines);
         check(contentOf(saves).equals(before), "the refused start leaves the folder as it was");
