@@ -245,7 +245,7 @@ bool Player::saveSafely() {
 }
 
 void Player::beginMonth() {
-    keepOnFile(Keeper::Month);
+    keepOnFile(KeptFor::Month);
 }
 
 void Player::endMonth() {
@@ -253,19 +253,19 @@ void Player::endMonth() {
 }
 
 SceneKeeping Player::keepScene() {
-    if (keeper != Keeper::None) return SceneKeeping(nullptr, nullptr);
-    keepOnFile(Keeper::Scene);
+    if (keptFor != KeptFor::None) return SceneKeeping(nullptr, nullptr);
+    keepOnFile(KeptFor::Scene);
     return SceneKeeping(this, gameOnFile);
 }
 
-void Player::keepOnFile(Keeper by) {
+void Player::keepOnFile(KeptFor what) {
     gameOnFile.reset(new Player(*this));
-    keeper = by;
+    keptFor = what;
 }
 
 void Player::stopKeeping() {
     gameOnFile.reset();
-    keeper = Keeper::None;
+    keptFor = KeptFor::None;
 }
 
 void Player::endScene() {
@@ -280,19 +280,19 @@ void Player::cutSceneShort() {
     stopKeeping();
 }
 
-Player* SceneKeeping::keeper() const {
+Player* SceneKeeping::profileStillKeeping() const {
     // A copy still there is still the profile's, so the profile is there too.
     const std::shared_ptr<Player> kept = onFile.lock();
     return kept && kept == game->gameOnFile ? game : nullptr;
 }
 
 void SceneKeeping::end() {
-    if (Player* owner = keeper()) owner->endScene();
+    if (Player* owner = profileStillKeeping()) owner->endScene();
     onFile.reset();
 }
 
 void SceneKeeping::cutShort() {
-    if (Player* owner = keeper()) owner->cutSceneShort();
+    if (Player* owner = profileStillKeeping()) owner->cutSceneShort();
     onFile.reset();
 }
 

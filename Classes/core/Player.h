@@ -139,7 +139,7 @@ public:
     /// A scene that keeps the game hands it over to the month.
     void beginMonth();
     void endMonth();
-    bool isMonthUnderWay() const { return keeper == Keeper::Month; }
+    bool isMonthUnderWay() const { return keptFor == KeptFor::Month; }
 
     /// Keeps the game as it is now for the saves until the scene's keeping ends, unless a month or another
     /// scene keeps it already: a scene reaches the save file whole, its marks together with what it grants.
@@ -188,16 +188,16 @@ public:
 private:
     friend class SceneKeeping;
 
-    /// What keeps the game on file: while a month or a scene plays, the saves write it as it began.
-    enum class Keeper { None, Month, Scene };
+    /// For what the game is kept on file: while a month or a scene plays, the saves write it as it began.
+    enum class KeptFor { None, Month, Scene };
 
     /// A copy for the saves of a month or a scene, without one of its own.
     Player(const Player& other);
 
     /// What the saves write.
     const Player& savedProfile() const { return gameOnFile ? *gameOnFile : *this; }
-    /// Keeps the game as it is now on file for `by`, in the place of any month or scene that kept it.
-    void keepOnFile(Keeper by);
+    /// Keeps the game as it is now on file for `what`, in the place of any month or scene that kept it.
+    void keepOnFile(KeptFor what);
     /// Lets go of the game on file: the saves write the game as it is again.
     void stopKeeping();
     /// Ends the scene that keeps the game and saves the game, with all that the scene changed.
@@ -216,7 +216,7 @@ private:
     void bloodType();
 
     bool gameUnderWay = false;
-    Keeper keeper = Keeper::None;
+    KeptFor keptFor = KeptFor::None;
     /// The game as the file holds it while a month or a scene plays, as it was at its start with what has
     /// come from outside since; the saves write it. Shared only so that a scene's keeping can tell whether
     /// the copy that it made is still the one kept.
@@ -234,8 +234,6 @@ public:
     SceneKeeping& operator=(const SceneKeeping&) = delete;
     ~SceneKeeping() { cutShort(); }
 
-    /// Whether the game on file is the one that this keeping made.
-    bool keeps() const { return keeper() != nullptr; }
     void end();
     void cutShort();
 
@@ -244,7 +242,7 @@ private:
     SceneKeeping(Player* game, const std::shared_ptr<Player>& onFile) : game(game), onFile(onFile) {}
 
     /// The profile while it still keeps this keeping's copy, else null.
-    Player* keeper() const;
+    Player* profileStillKeeping() const;
 
     Player* game = nullptr;
     /// The copy made for this scene; it goes with the profile, or once another month or scene takes over.

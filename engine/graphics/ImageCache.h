@@ -20,8 +20,12 @@ public:
     const Material& use(const Image& image);
     /// Makes room for the images that this frame has added, and decodes them together.
     void finishFrame();
+    /// What the images kept take, at four bytes to a pixel.
+    double bytes() const { return kBytesPerPixel * pixels_; }
 
 private:
+    static constexpr double kBytesPerPixel = 4;
+
     struct Entry {
         Material material;
         double pixels = 0;

@@ -38,6 +38,9 @@ public:
     /// Puts the point of the baseline that lies `along` (0 to 1) the line at `position`.
     void drawText(TextLine& line, Point position, float along);
 
+    /// The decoded pictures, kept from frame to frame.
+    const ImageCache& images() const { return images_; }
+
 private:
     struct Cached {
         Weak<Counted> owner;

@@ -12,7 +12,6 @@ void RecordedAudio::check(const std::string& file) {
 
 void RecordedAudio::preloadMusic(const std::string& file) {
     check(file);
-    preloadedMusic.push_back(file);
 }
 
 void RecordedAudio::playMusic(const std::string& file) {
@@ -28,7 +27,6 @@ void RecordedAudio::stopMusic() {
 
 void RecordedAudio::preloadEffect(const std::string& file) {
     check(file);
-    preloadedEffects.push_back(file);
 }
 
 void RecordedAudio::playEffect(const std::string& file) {

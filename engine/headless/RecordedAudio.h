@@ -2,15 +2,18 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
+#include "engine/headless/Recent.h"
 #include "engine/platform/Audio.h"
 
 namespace engine {
 
-/// Plays nothing and remembers what it was asked for. A missing file logs one error.
+/// Plays nothing and remembers the latest of what it was asked to play. A missing file logs one error.
 class RecordedAudio : public Audio {
 public:
+    /// Far more than a test reads after one gesture, while a game goes on playing for as long as it runs.
+    static constexpr std::size_t kKeptSounds = 64;
+
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file) override;
     void stopMusic() override;
@@ -23,10 +26,9 @@ public:
     /// The music playing now; empty for none.
     std::string music;
     bool musicPaused = false;
-    std::vector<std::string> musicStarted;
-    std::vector<std::string> effects;
-    std::vector<std::string> preloadedMusic;
-    std::vector<std::string> preloadedEffects;
+    /// The newest last.
+    Recent<std::string> musicStarted{kKeptSounds};
+    Recent<std::string> effects{kKeptSounds};
     int effectStops = 0;
 
 private:

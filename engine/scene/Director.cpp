@@ -208,6 +208,10 @@ Fonts& Director::fonts() const {
     return state_->fonts;
 }
 
+double Director::imageCacheBytes() const {
+    return state_->painter.images().bytes();
+}
+
 Random& Director::random() const {
     return state_->random;
 }

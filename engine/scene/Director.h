@@ -76,6 +76,8 @@ public:
     UserDefaults& userDefaults() const;
     Pictures& pictures() const;
     Fonts& fonts() const;
+    /// The bytes of the decoded pictures kept for the screens to come; they fill up to a budget and stay.
+    double imageCacheBytes() const;
     /// The game's generator; it starts seeded from the clock.
     Random& random() const;
     Audio& audio() const;

@@ -1,7 +1,6 @@
 #include "engine/scene/Input.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
@@ -21,13 +20,6 @@ bool canHear(const Layer* layer) {
 
 bool canFeel(const Layer* layer) {
     return canHear(layer) && layer->isTouchEnabled();
-}
-
-/// The part of `move` that counts toward a drag on a view that scrolls `direction`.
-float lengthAlong(Point move, ScrollDirection direction) {
-    return direction == ScrollDirection::Horizontal ? std::abs(move.x)
-           : direction == ScrollDirection::Vertical ? std::abs(move.y)
-                                                    : move.length();
 }
 
 Layer* topMessageBox() {
@@ -81,7 +73,8 @@ void Input::touchCancelled() {
 void Input::follow(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
     for (const ScrollDirection direction : kScrollDirections) {
-        const float inches = director().inchesOnScreen(lengthAlong(location - touch_.start, direction));
+        const float inches =
+            director().inchesOnScreen(partAlong(direction, location - touch_.start).length());
         touch_.draggedAlong[static_cast<int>(direction)] |= inches >= kDragInches;
     }
 }

@@ -16,6 +16,13 @@ enum class ScrollDirection { Horizontal, Vertical, Both };
 inline constexpr std::array kScrollDirections{ScrollDirection::Horizontal, ScrollDirection::Vertical,
                                               ScrollDirection::Both};
 
+/// The part of `move` that a view scrolling `direction` follows: across, up or down, or all of it. Its length
+/// is what counts toward a drag on that view.
+inline Point partAlong(ScrollDirection direction, Point move) {
+    return {direction == ScrollDirection::Vertical ? 0 : move.x,
+            direction == ScrollDirection::Horizontal ? 0 : move.y};
+}
+
 /// The finger, in the window's points.
 struct Touch {
     Point location;

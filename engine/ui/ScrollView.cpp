@@ -39,10 +39,6 @@ Point ScrollView::withinRange(Point offset) const {
             std::max(std::min(offset.y, maxOffset().y), minOffset().y)};
 }
 
-Point ScrollView::alongDirection(Point move) const {
-    return {direction_ == Direction::Vertical ? 0 : move.x, direction_ == Direction::Horizontal ? 0 : move.y};
-}
-
 void ScrollView::setOffset(Point offset) {
     if (offset == content_->position()) return;
     content_->setPosition(offset);
@@ -75,7 +71,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 void ScrollView::onTouchMoved(const Touch& touch) {
     if (!isShown() || !touch.isDragAlong(direction_)) return;
     const Point here = toLocal(touch.location);
-    const Point move = alongDirection(here - std::exchange(lastTouch_, here));
+    const Point move = partAlong(direction_, here - std::exchange(lastTouch_, here));
     // The move that starts the drag shifts nothing, so that the content does not jump.
     if (!std::exchange(dragging_, true) || !contains(touch.location)) return;
     movedThisFrame_ += move;
@@ -111,7 +107,7 @@ void ScrollView::coast(float seconds) {
 
 void ScrollView::springBack() {
     stopScrolling();
-    const Point way = alongDirection(withinRange(offset()) - offset());
+    const Point way = partAlong(direction_, withinRange(offset()) - offset());
     if (way != Point()) scrollTo(offset() + way, kSpringSeconds);
 }
 

@@ -44,7 +44,6 @@ protected:
     virtual Point draggedOffset(Point move) const { return offset() + move; }
 
 private:
-    Point alongDirection(Point move) const;
     Point withinRange(Point offset) const;
     void measureSpeed(float seconds);
     void coast(float seconds);

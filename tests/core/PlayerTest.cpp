@@ -168,11 +168,21 @@ TEST_F(Profile, ASceneKeepingEndsWithASaveOrPutsTheGameBackAsTheFileHoldsIt) {
 
 TEST_F(Profile, ASceneKeepingMadeWhileTheGameIsKeptKeepsNothingAndItsEndChangesNothing) {
     std::unique_ptr<SceneKeeping> outer;
-    const std::pair<const char*, std::function<void()>> keepers[] = {
-        {"a month", [] { player().beginMonth(); }},
-        {"another scene", [&] { outer = keepScene(); }},
+    const struct {
+        const char* name;
+        std::function<void()> keep;
+        /// Whether the month or the outer scene still keeps the game as it began.
+        std::function<bool()> stillKeeps;
+    } keepers[] = {
+        {"a month", [] { player().beginMonth(); }, [] { return player().isMonthUnderWay(); }},
+        {"another scene", [&] { outer = keepScene(); },
+         [&] {
+             const int gold = player().gold;
+             outer->cutShort();
+             return player().gold != gold;
+         }},
     };
-    for (const auto& [keeper, keep] : keepers) {
+    for (const auto& [keeper, keep, stillKeeps] : keepers) {
         for (const KeepingEnd& ending : kKeepingEnds) {
             SCOPED_TRACE(fmt::format("{}, {}", keeper, ending.name));
             player().newGameFile();
@@ -182,14 +192,13 @@ TEST_F(Profile, ASceneKeepingMadeWhileTheGameIsKeptKeepsNothingAndItsEndChangesN
             keep();
             player().addGold(5);
             auto inner = keepScene();
-            EXPECT_FALSE(inner->keeps());
             player().addGold(7);
             ending.end(inner);
             EXPECT_EQ(player().gold, gold + 12);
             EXPECT_EQ(savedJson(), file);
             player().saveProfile();
             EXPECT_EQ(savedJson(), file) << "the game is still kept as it began";
-            EXPECT_TRUE(outer ? outer->keeps() : player().isMonthUnderWay());
+            EXPECT_TRUE(stillKeeps());
             outer.reset();
         }
     }
@@ -206,11 +215,12 @@ TEST_F(Profile, ASceneKeepingOfAGameLeftBehindEndsNothing) {
             SCOPED_TRACE(fmt::format("{}, {}", leaving, ending.name));
             player().loadProfile();
             player().saveProfile();
+            const std::string before = savedJson();
             auto left = keepScene();
-            ASSERT_TRUE(left->keeps());
             player().addGold(7);
+            player().saveProfile();
+            ASSERT_EQ(savedJson(), before) << "the scene keeps the game as it began";
             leave();
-            EXPECT_FALSE(left->keeps());
             // Whatever keeps the game now, if anything, goes on keeping it.
             const bool inMonth = player().isMonthUnderWay();
             auto now = keepScene();
@@ -221,7 +231,9 @@ TEST_F(Profile, ASceneKeepingOfAGameLeftBehindEndsNothing) {
             EXPECT_EQ(player().gold, gold);
             EXPECT_EQ(savedJson(), file);
             EXPECT_EQ(player().isMonthUnderWay(), inMonth);
-            EXPECT_EQ(now->keeps(), !inMonth);
+            now->cutShort();
+            EXPECT_EQ(player().gold, inMonth ? gold : gold - 1)
+                << "a scene keeps the game unless a month does";
             player().endMonth();
         }
     }

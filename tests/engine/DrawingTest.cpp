@@ -88,12 +88,17 @@ TEST_F(DrawingTest, OverItsBudgetTheCacheDropsTheImageDrawnLongestAgoButNoneOfTh
     for (const char name : {'a', 'b', 'c'}) savePng(Bitmap(1, 1, kRed), pathOf(name));
 
     ImageCache cache(screen, 2);
-    const std::pair<std::string, int> frames[] = {{"a", 1}, {"b", 1},   {"a", 0},  {"c", 1},
-                                                  {"a", 0}, {"abc", 1}, {"abc", 0}};
-    for (const auto& [names, decoded] : frames) {
+    const struct {
+        std::string names;
+        int decoded;
+        int held;
+    } frames[] = {{"a", 1, 1}, {"b", 1, 2},   {"a", 0, 2},  {"c", 1, 2},
+                  {"a", 0, 2}, {"abc", 1, 3}, {"abc", 0, 3}};
+    for (const auto& [names, decoded, held] : frames) {
         for (const char name : names) cache.use(Image(pathOf(name), {1, 1}));
         cache.finishFrame();
         EXPECT_EQ(std::exchange(screen.uploads, 0), decoded) << names;
+        EXPECT_EQ(cache.bytes(), 4 * held) << names << ": four bytes to each pixel kept";
     }
 }
 

@@ -161,5 +161,23 @@ TEST_F(SceneTest, TheSceneEndsBeforeTheApplicationAndNothingRunsInTheBackground)
     EXPECT_THAT(takeEvents(), ElementsAre("posted", "title exit", "title gone", "game gone"));
 }
 
+TEST_F(SceneTest, TheHeadlessStandInsKeepTheNewestOfALongRunAndCountAllOfIt) {
+    constexpr int kRun = 10'000;
+    for (int call = 0; call < kRun; ++call) {
+        host->java.callStatic({"Host", call % 2 ? "odd" : "even", "(I)V", {call}});
+        host->audio.playMusic("pair.png");
+        host->audio.playEffect("pair.png");
+        host->http.get({"http://localhost/", "time"}, [](const HttpResponse&) {});
+    }
+    host->step();
+    EXPECT_EQ(host->java.countCalls("odd"), kRun / 2);
+    EXPECT_THAT(host->java.calls.back().arguments, ElementsAre(kRun - 1));
+    const std::pair<const char*, std::size_t> held[] = {{"calls", host->java.calls.size()},
+                                                        {"music started", host->audio.musicStarted.size()},
+                                                        {"effects", host->audio.effects.size()},
+                                                        {"requests", host->http.requests.size()}};
+    for (const auto& [record, size] : held) EXPECT_LE(size, kRun / 100) << record;
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "tools/bench/Figures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -8,10 +9,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/scene/Director.h"
+
 namespace {
 
+constexpr double kKibPerMib = 1024;
+constexpr double kBytesPerMib = 1024 * kKibPerMib;
+
 double memoryInStatus(std::string_view label) {
-    constexpr double kKibPerMib = 1024;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(label)) return std::stod(line.substr(label.size())) / kKibPerMib;
@@ -20,6 +25,10 @@ double memoryInStatus(std::string_view label) {
 }
 
 }  // namespace
+
+std::string memoryFigure(int month, const std::string& part) {
+    return fmt::format("month{}:{}", month, part);
+}
 
 void printFigures(const Figures& figures) {
     for (const auto& [name, value] : figures) fmt::print("{} {}\n", name, value);
@@ -52,4 +61,17 @@ double residentMemory() {
 
 double peakMemory() {
     return memoryInStatus("VmHWM:");
+}
+
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
+}
+
+double imageCacheMemory() {
+    return engine::director().imageCacheBytes() / kBytesPerMib;
+}
+
+void releaseFreedMemory() {
+    malloc_trim(0);
 }

@@ -14,6 +14,11 @@
 using Figures = std::map<std::string, double>;
 
 constexpr engine::Size kBenchWindow{640, 960};
+/// The months at whose start the game's memory is read, to be compared.
+constexpr int kEarlyMonth = 12;
+constexpr int kLastMonth = 60;
+/// The name of a part of the memory read at the start of `month`: "month12:heap" and so on.
+std::string memoryFigure(int month, const std::string& part);
 
 void printFigures(const Figures& figures);
 /// Runs a program from this one's folder and reads the figures that it prints. Throws `std::runtime_error` if
@@ -34,3 +39,10 @@ Sample percentile(std::vector<Sample> samples, double share, Measure measure = {
 /// What this process holds in memory now, and the most that it has held.
 double residentMemory();
 double peakMemory();
+/// What the allocator has handed out and not had back.
+double heapInUse();
+/// The part of it that the game's decoded pictures take.
+double imageCacheMemory();
+/// Has the allocator give back to the system the freed memory that it keeps. Play has it keep up to its trim
+/// threshold, which fills with the screens seen and not with what the game holds. For the benchmark only.
+void releaseFreedMemory();

@@ -60,16 +60,44 @@ void addFrames(Table& table, const Figures& window) {
     add("slowest change of screen, to " + slowest, "change:" + slowest, kMostChangeFrames);
 }
 
+std::string inMib(double memory) {
+    return fmt::format("{:.1f} MiB", memory);
+}
+
+/// A figure of the last month read against the same of the early one.
+void addGrowth(Table& table, const std::string& figure, const std::function<double(int month)>& read) {
+    const double early = read(kEarlyMonth);
+    const double late = read(kLastMonth);
+    const double growth = 100 * (late / early - 1);
+    table.add(fmt::format("{} in month {}, against month {}", figure, kLastMonth, kEarlyMonth), inMib(late),
+              inMib(early), fmt::format("{:+.1f} %", growth), fmt::format("within {} %", kMostGrowthPercent),
+              std::abs(growth) <= kMostGrowthPercent);
+}
+
+/// What the game holds is the heap in use, less the decoded pictures, which fill up to their budget and
+/// stay; the size that the system counts stands beside it.
 void addMemory(Table& table, const Figures& window, double floorPeak) {
-    const auto inMib = [](double memory) { return fmt::format("{:.1f} MiB", memory); };
     const double extra = window.at("peak") - floorPeak;
     table.add("peak memory over a whole game", inMib(window.at("peak")), inMib(floorPeak),
               fmt::format("{:+.1f} MiB", extra), fmt::format("<= +{} MiB", kMostExtraMemory),
               extra <= kMostExtraMemory);
-    const double growth = 100 * (window.at("month60") / window.at("month12") - 1);
-    table.add("memory in month 60, against month 12", inMib(window.at("month60")),
-              inMib(window.at("month12")), fmt::format("{:+.1f} %", growth),
-              fmt::format("within {} %", kMostGrowthPercent), std::abs(growth) <= kMostGrowthPercent);
+    const auto figure = [&](const std::string& name) {
+        return [&, name](int month) { return window.at(memoryFigure(month, name)); };
+    };
+    const auto heap = figure("heap");
+    const auto images = figure("images");
+    addGrowth(table, "memory", [&](int month) { return heap(month) - images(month); });
+    addGrowth(table, "resident size", figure("resident"));
+}
+
+/// The parts of the memory rows, for a reader who wonders where a change came from.
+void printMemoryParts(const Figures& window) {
+    const auto both = [&](const std::string& name) {
+        return fmt::format("{:.1f} and {:.1f} MiB", window.at(memoryFigure(kEarlyMonth, name)),
+                           window.at(memoryFigure(kLastMonth, name)));
+    };
+    fmt::print("In months {} and {} the heap in use was {}, of which the decoded pictures took {}.\n",
+               kEarlyMonth, kLastMonth, both("heap"), both("images"));
 }
 
 void addHeadless(Table& table, const Figures& headless) {
@@ -90,6 +118,7 @@ bool printReport(const Results& results) {
     addFrames(table, results.window);
     addMemory(table, results.window, results.floor.at("peak"));
     addHeadless(table, results.headless);
+    printMemoryParts(results.window);
     fmt::print("The floor's frame is its median; its own 99th percentile is {:.2f} x that.\n",
                results.floor.at("p99") / results.floor.at("median"));
     return table.allReached;

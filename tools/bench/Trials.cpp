@@ -14,17 +14,23 @@
 namespace {
 
 constexpr const char* kTitle = "Five Springs benchmark";
-constexpr int kEarlyMonth = 12;
-constexpr int kLastMonth = 60;
 
-/// Memory is read at the hub, as each of the two months begins.
+/// What the game holds at the hub as `month` begins: "monthN:resident", "monthN:heap" and "monthN:images".
+/// Freed memory that the allocator keeps is handed back first, as it is none of the game's.
+void readMemory(Figures& memory, int month) {
+    releaseFreedMemory();
+    memory[memoryFigure(month, "resident")] = residentMemory();
+    memory[memoryFigure(month, "heap")] = heapInUse();
+    memory[memoryFigure(month, "images")] = imageCacheMemory();
+}
+
 Figures playForMemory(Driver& driver) {
     Figures memory;
     Flight flight(driver);
     flight.playMonths(kEarlyMonth - 1);
-    memory["month12"] = residentMemory();
+    readMemory(memory, kEarlyMonth);
     flight.playMonths(kLastMonth - kEarlyMonth);
-    memory["month60"] = residentMemory();
+    readMemory(memory, kLastMonth);
     flight.playToEnd();
     memory["peak"] = peakMemory();
     return memory;
