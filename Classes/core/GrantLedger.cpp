@@ -139,9 +139,11 @@ constexpr std::string_view kEntryStart = R"({"id":)";
 /// its start to the first brace that closes it, so damage to the list or to one entry leaves the others.
 Json salvagedEntries(const std::string& text) {
     Json list(json_object_new_array());
+    std::size_t end = 0;
     for (std::size_t start = text.find(kEntryStart); start != std::string::npos;
          start = text.find(kEntryStart, start + 1)) {
-        const std::size_t end = text.find('}', start);
+        // A brace found for an earlier start is the first after this one too, so the text is read once.
+        if (end < start) end = text.find('}', start);
         if (end == std::string::npos) break;
         Json entry(json_tokener_parse(text.substr(start, end + 1 - start).c_str()));
         if (json_object_is_type(entry.get(), json_type_object) && takeCheck(entry.get()) == Checked::Whole) {
