@@ -35,9 +35,11 @@ void tellOfADamagedRecord() {
     GrantLedger& ledger = GrantLedger::shared();
     const auto& keptAs = ledger.damagedRecord();
     if (!keptAs) return;
-    warn("Record damaged",
-         fmt::format("The record of your latest purchases is damaged, so any that your save does not "
-                     "hold yet are lost. It is kept in {} as {}. The rest of your save is as it was.",
-                     GrantLedger::path().parent_path().string(), *keptAs),
-         [] { GrantLedger::shared().damageSeen(); });
+    warn(
+        "Record damaged",
+        fmt::format("The record of your latest purchases is damaged: any that could not be read from it "
+                    "and that your save does not hold yet are lost. It is kept in {} as {}. The rest of your "
+                    "save is as it was.",
+                    GrantLedger::path().parent_path().string(), *keptAs),
+        [] { GrantLedger::shared().damageSeen(); });
 }
