@@ -126,7 +126,7 @@ struct Prepared {
     std::string script;
 };
 
-/// The whole script file; throws if it cannot be read, as a folder cannot.
+/// The whole script file; throws if it cannot be read, as a folder cannot. Its steps are checked apart.
 std::string readScript(const std::string& path) {
     FileContent content = readWholeFile(path);
     if (!content.bytes)
@@ -144,7 +144,11 @@ Prepared prepare(const CLI::App& app, const Arguments& given) {
     refuseIf("the game's resources", complaintAboutResources(Driver::builtResources()));
     if (app.got_subcommand("tour")) refuseIf("tour", TourLeg::complaintAboutPrefix(given.leg));
     Prepared prepared{.recipe = recipeOf(given)};
-    if (app.got_subcommand("script") && given.script != "-") prepared.script = readScript(given.script);
+    if (app.got_subcommand("script") && given.script != "-") {
+        prepared.script = readScript(given.script);
+        std::istringstream lines(prepared.script);
+        checkScript(lines, given.script);
+    }
     return prepared;
 }
 
