@@ -91,9 +91,11 @@ void createIdentityScene::editBoxReturn() {
     logDebug("{}", childNameBox->text());
     logDebug("{}", parentNameBox->text());
     logDebug("**********Return");
+    // The spaces at the ends go first, so that they take no room from the name.
     for (EditBox* box : {childNameBox, parentNameBox}) {
-        if (box->text().size() <= kMostBytes) continue;
-        box->setText(leadingCharacters(box->text(), kMostBytes));
+        const std::string name = nameIn(*box);
+        if (name == box->text() && name.size() <= kMostBytes) continue;
+        box->setText(leadingCharacters(name, kMostBytes));
         logDebug("*******{}", box->text());
     }
 }

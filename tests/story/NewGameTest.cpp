@@ -130,6 +130,17 @@ TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharacters) {
     EXPECT_EQ(childBox().text(), "a春夏秋冬春");
 }
 
+TEST_F(NewGame, TheReturnKeyTakesTheSpacesAtTheEndsBeforeItCutsAName) {
+    openNaming();
+    retype(childBox(), "\u3000春夏秋冬春夏");
+    retype(parentBox(), "Mila ");
+    game.host().pressKey(Key::Return);
+    EXPECT_EQ(childBox().text(), "春夏秋冬春夏");
+    EXPECT_EQ(parentBox().text(), "Mila");
+    game.tap("btn_confirm.png");
+    EXPECT_EQ(saved().findString("name"), "春夏秋冬春夏");
+}
+
 TEST_F(NewGame, ClosingTheFormSavesNothing) {
     openNaming();
     game.tap("button_close.png");
