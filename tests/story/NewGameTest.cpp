@@ -121,22 +121,23 @@ TEST_F(NewGame, NamesLoseTheSpacesAtTheirEndsBeforeTheyAreCheckedAndSaved) {
     EXPECT_EQ(saved().findString("call"), "Mila Rose");
 }
 
-TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharacters) {
+TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharactersOnceTheSpacesAtItsEndsAreGone) {
+    struct Names {
+        std::string_view parent, child;
+    };
+    // Typed, then shown after Return: a space typed by mistake takes no room from the name.
+    const std::pair<Names, Names> cases[] = {
+        {{"abcdefghijklmn", "a春夏秋冬春夏秋"}, {"abcdefghijk", "a春夏秋冬春"}},
+        {{"Mila ", "\u3000春夏秋冬春夏"}, {"Mila", "春夏秋冬春夏"}},
+    };
     openNaming();
-    retype(parentBox(), "abcdefghijklmn");
-    retype(childBox(), "a春夏秋冬春夏秋");
-    game.host().pressKey(Key::Return);
-    EXPECT_EQ(parentBox().text(), "abcdefghijk");
-    EXPECT_EQ(childBox().text(), "a春夏秋冬春");
-}
-
-TEST_F(NewGame, TheReturnKeyTakesTheSpacesAtTheEndsBeforeItCutsAName) {
-    openNaming();
-    retype(childBox(), "\u3000春夏秋冬春夏");
-    retype(parentBox(), "Mila ");
-    game.host().pressKey(Key::Return);
-    EXPECT_EQ(childBox().text(), "春夏秋冬春夏");
-    EXPECT_EQ(parentBox().text(), "Mila");
+    for (const auto& [typed, shown] : cases) {
+        retype(parentBox(), typed.parent);
+        retype(childBox(), typed.child);
+        game.host().pressKey(Key::Return);
+        EXPECT_EQ(parentBox().text(), shown.parent);
+        EXPECT_EQ(childBox().text(), shown.child);
+    }
     game.tap("btn_confirm.png");
     EXPECT_EQ(saved().findString("name"), "春夏秋冬春夏");
 }
