@@ -158,13 +158,18 @@ void followScript(Driver& driver, const std::string& path, const std::string& li
     runScript(driver, file, path);
 }
 
-/// Says where the game got stuck, with a picture of it if screenshots were asked for.
+/// Says where the game got stuck, with a picture of it if screenshots were asked for. A picture that cannot
+/// be taken is told in the same line, and the run still ends with its report.
 void tellStuck(Driver& driver, const Stuck& stuck, bool takesShots) {
     if (!takesShots) return logError("{}", stuck.what());
     const std::filesystem::path picture =
         std::filesystem::absolute(driver.options().shotFolder) / "stuck.png";
+    try {
+        driver.shot(picture);
+    } catch (const std::exception& error) {
+        return logError("{} (no picture of it: {})", stuck.what(), error.what());
+    }
     logError("{} (see {})", stuck.what(), picture.string());
-    driver.shot(picture);
 }
 
 void report(const Flight& flight) {
