@@ -121,6 +121,16 @@ TEST_F(NewGame, NamesLoseTheSpacesAtTheirEndsBeforeTheyAreCheckedAndSaved) {
     EXPECT_EQ(saved().findString("call"), "Mila Rose");
 }
 
+TEST_F(NewGame, ANameLeftEmptyOrOfSpacesIsTheSuggestionThatItsBoxShows) {
+    openNaming();
+    retype(childBox(), "\u3000 ");
+    retype(parentBox(), "");
+    EXPECT_EQ(parentBox().placeholder(), "John");
+    game.tap("btn_confirm.png");
+    EXPECT_EQ(saved().findString("name"), "Savra");
+    EXPECT_EQ(saved().findString("call"), "John");
+}
+
 TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharactersOnceTheSpacesAtItsEndsAreGone) {
     struct Names {
         std::string_view parent, child;
