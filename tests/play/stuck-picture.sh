@@ -20,8 +20,8 @@ echo "$stuck_script" | "$autoplay" --save-dir saves --shots shots script - 2>err
 grep -q "(see $folder/shots/stuck.png)" err || fail "The error does not point to the picture: $(cat err)"
 [[ -f shots/stuck.png && -z $(find saves -name '*.png') ]] || fail "The picture is not where --shots says."
 # Where no picture can be written, the error says so, and the run still ends with its report.
-touch not-a-folder
-echo "$stuck_script" | "$autoplay" --save-dir saves --shots not-a-folder script - >out 2>err &&
+mkdir -p blocked/stuck.png
+echo "$stuck_script" | "$autoplay" --save-dir saves --shots blocked script - >out 2>err &&
     fail "A stuck script ended well."
 grep -q "no-such-button.png.*(no picture of it: " err || fail "The error does not say that no picture was taken: $(cat err)"
 tail -n 1 out | grep -q '"errors": ' || fail "The run ends without its report: $(cat out)"

@@ -47,6 +47,12 @@ std::string complaintAboutDensity(const std::string& text) {
     return complaintAboutDotsPerInch(dotsPerInch);
 }
 
+/// What keeps screenshots from being written into the folder that --shots names, made if it is missing.
+std::string complaintAboutShotFolder(const std::string& folder) {
+    const std::error_code error = whyCannotReplace((std::filesystem::path(folder) / "shot.png").string());
+    return error ? fmt::format("\"{}\" cannot take screenshots: {}", folder, error.message()) : "";
+}
+
 void describe(CLI::App& app, Arguments& given) {
     app.require_subcommand(1);
     app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")
@@ -58,7 +64,8 @@ void describe(CLI::App& app, Arguments& given) {
     app.add_option("--dpi", given.driver.dotsPerInch, "The screen's pixels to the inch")
         ->capture_default_str()
         ->check(complaintAboutDensity);
-    app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots");
+    app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots")
+        ->check(complaintAboutShotFolder);
     app.add_flag("--verbose", given.verbose, "Show the game's debug lines");
 
     CLI::App& play = *app.add_subcommand("play", "Continue the saved game, or start one");
