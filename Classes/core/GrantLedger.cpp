@@ -132,15 +132,66 @@ std::string encode(const std::vector<OutsideGrant>& grants) {
                               json_object_to_json_string_ext(document.get(), JSON_C_TO_STRING_PLAIN));
 }
 
-/// The list of grants that the bytes hold; null if they do not hold one.
-Json decode(const std::string& bytes) {
+/// How each entry of the record begins, as `entryOf` writes it.
+constexpr std::string_view kEntryStart = R"({"id":)";
+
+/// The entries that carry a check, found one by one in a record whose list does not parse: each runs from
+/// its start to the first brace that closes it, so damage to the list or to one entry leaves the others.
+Json salvagedEntries(const std::string& text) {
+    Json list(json_object_new_array());
+    std::size_t end = 0;
+    for (std::size_t start = text.find(kEntryStart); start != std::string::npos;
+         start = text.find(kEntryStart, start + 1)) {
+        // A brace found for an earlier start is the first after this one too, so the text is read once.
+        if (end < start) end = text.find('}', start);
+        if (end == std::string::npos) break;
+        Json entry(json_tokener_parse(text.substr(start, end + 1 - start).c_str()));
+        if (json_object_is_type(entry.get(), json_type_object) && takeCheck(entry.get()) == Checked::Whole) {
+            addCheck(entry.get());  // Taken again, as the entries of a whole list are, where they are read.
+            json_object_array_add(list.get(), entry.release());
+        }
+    }
+    return list;
+}
+
+/// How many bytes a line of base64 stands for, by its length: a character changed into one outside the
+/// alphabet, or a line break into one inside it, changes the length by less than one group of four.
+std::size_t bytesOfLine(std::size_t characters) {
+    constexpr std::size_t kGroupCharacters = 4;
+    constexpr std::size_t kGroupBytes = 3;
+    return (characters + kGroupCharacters / 2) / kGroupCharacters * kGroupBytes;
+}
+
+/// The record deciphered line by line, where the whole does not decode: a damaged line stands as bytes that
+/// hold no entry, so that the lines after it still decipher as they were written.
+std::string decipheredByLines(std::string_view bytes) {
+    std::string plain;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        plain += base64_decode(line).value_or(std::string(bytesOfLine(line.size()), '\0'));
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    Rc4State state;
+    prepare_key(saveKey(), state);
+    rc4(plain, state);
+    return plain;
+}
+
+/// What the record's bytes hold: its list of grants, and whether that was read whole.
+struct Decoded {
+    Json list;
+    bool whole = false;
+};
+
+Decoded decode(const std::string& bytes) {
     const std::optional<std::string> text = rc4_base64_decryptLength(saveKey(), bytes, bytes.size());
-    Json document(text ? json_tokener_parse(text->c_str()) : nullptr);
+    const Json document(text ? json_tokener_parse(text->c_str()) : nullptr);
     json_object* list = nullptr;
-    if (!json_object_object_get_ex(document.get(), kGrantsKey, &list) ||
-        !json_object_is_type(list, json_type_array))
-        return nullptr;
-    return Json(json_object_get(list));
+    if (json_object_object_get_ex(document.get(), kGrantsKey, &list) &&
+        json_object_is_type(list, json_type_array))
+        return {Json(json_object_get(list)), true};
+    return {salvagedEntries(text ? *text : decipheredByLines(bytes)), false};
 }
 
 ZelUserDefault& store() {
@@ -180,11 +231,11 @@ void GrantLedger::read() {
                  content.error.message());
         return;
     }
-    const Json list = decode(*content.bytes);
-    if (!list) return setAside(*content.bytes);
-    bool damaged = false;
-    for (std::size_t index = 0; index < json_object_array_length(list.get()); ++index) {
-        json_object* entry = json_object_array_get_idx(list.get(), index);
+    const Decoded decoded = decode(*content.bytes);
+    bool damaged = !decoded.whole;
+    json_object* list = decoded.list.get();
+    for (std::size_t index = 0; index < json_object_array_length(list); ++index) {
+        json_object* entry = json_object_array_get_idx(list, index);
         if (json_object_is_type(entry, json_type_object) && takeCheck(entry) == Checked::Damaged) {
             logError("entry {} of {} does not match its check", index, path().string());
             damaged = true;

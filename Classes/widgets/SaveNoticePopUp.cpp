@@ -10,6 +10,7 @@ struct Wording {
     std::string text;
 };
 
+// A copy that holds no game is kept aside as a damaged one is, but it may be whole: the words say either.
 // A notice whose list of kept files does not fit its restore or loss, as one from a note changed by hand, is
 // told without the names of any files.
 
@@ -36,16 +37,18 @@ Wording lostWording(const SaveNotice& notice) {
     const std::vector<std::string>& kept = notice.keptAs;
     switch (notice.whatIsKept().value_or(Kept::None)) {
         case Kept::Copy:
-            return {"Save lost", fmt::format("Your save is missing and its copy is damaged, so the "
-                                             "game starts anew. The damaged copy is kept in {} as {}.",
-                                             notice.folder, kept[0])};
+            return {"Save lost",
+                    fmt::format("Your save is missing, and its copy holds no game or is "
+                                "damaged, so the game starts anew. The copy is kept in {} as {}.",
+                                notice.folder, kept[0])};
         case Kept::Save:
             return {"Save lost", fmt::format("Your save is damaged, and it has no copy, so the game starts "
                                              "anew. The damaged save is kept in {} as {}.",
                                              notice.folder, kept[0])};
         case Kept::SaveAndCopy:
-            return {"Save lost", fmt::format("Your save and its copy are both damaged, so the game starts "
-                                             "anew. Both are kept in {} as {} and {}.",
+            return {"Save lost", fmt::format("Your save is damaged, and its copy holds no game or is "
+                                             "damaged, so the game starts anew. Both are kept in {} as {} "
+                                             "and {}.",
                                              notice.folder, kept[0], kept[1])};
         case Kept::None:  // Nothing fits a loss, which keeps a file at least: no file is named.
             break;

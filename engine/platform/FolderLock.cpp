@@ -28,21 +28,32 @@ bool isTaken(const fs::path& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-/// The lock file, opened as a plain file. Where anything else has its name (a folder, a link, a file that
-/// cannot be opened at all, a socket), the folder itself carries the lock: a link may lead to a file that a
-/// save replaces, and every game on the folder would not then lock the same one; a file that no game can
-/// open would lock none. Where the name is free and no file can be made there, the folder cannot be
-/// written, and -1 is given with `errno` set.
-int openLockOf(const fs::path& folder) {
-    const fs::path file = folder / FolderLock::kFileName;
+/// A lock file at `file`, opened as a plain file; -1 with `errno` set where none can be.
+int openLockFile(const fs::path& file) {
     int descriptor = open(file.c_str(), O_RDWR | O_CREAT | kLockFileFlags, 0644);
     // A lock needs no right to write, so one that cannot be written is locked as it is.
     if (descriptor < 0 && errno == EACCES) descriptor = open(file.c_str(), O_RDONLY | kLockFileFlags);
+    return descriptor;
+}
+
+/// The lock file, opened as a plain file. Where anything else has its name (a folder, a link, a file that
+/// cannot be opened at all, a socket), the folder itself carries the lock: a link may lead to a file that a
+/// save replaces, and every game on the folder would not then lock the same one; a file that no game can
+/// open would lock none. A folder that may be written but not listed cannot be opened either, and then the
+/// spare lock file carries it: every game on the folder finds the same two names in the same state, so all
+/// of them lock the same thing. Where the name is free and no file can be made there, the folder cannot be
+/// written, and -1 is given with `errno` set.
+int openLockOf(const fs::path& folder) {
+    const fs::path file = folder / FolderLock::kFileName;
+    const int descriptor = openLockFile(file);
     if (descriptor >= 0) return descriptor;
     const int error = errno;
-    if (isTaken(file)) return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    errno = error;
-    return -1;
+    if (!isTaken(file)) {
+        errno = error;
+        return -1;
+    }
+    const int onFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return onFolder >= 0 ? onFolder : openLockFile(folder / FolderLock::kSpareFileName);
 }
 
 /// A folder that the game may save to but cannot lock: another game on it would write over this one's

@@ -12,10 +12,13 @@ public:
     /// The file that holds the lock. It stays when the lock is dropped, so that taking the lock again makes
     /// nothing new.
     static constexpr char kFileName[] = "in-use.lock";
+    /// The file that holds the lock where anything else has taken the first one's name and the folder,
+    /// which may be written but not listed, cannot be opened to hold it instead.
+    static constexpr char kSpareFileName[] = "in-use.spare.lock";
 
     /// Makes the folder if it is missing, and locks it. Nothing, with one error logged that names the folder,
     /// if another game has it. A folder that can hold no lock file (one that cannot be written) is played on
-    /// unlocked, as it is played on unsaved; one that holds the lock file's name but cannot be locked is
+    /// unlocked, as it is played on unsaved; one where neither lock file nor the folder can be locked is
     /// played on unlocked too, with an error logged that says so.
     static std::optional<FolderLock> take(const std::filesystem::path& folder);
 

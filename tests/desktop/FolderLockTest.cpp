@@ -126,18 +126,36 @@ TEST(FolderLockTest, AProgramThatTheGameStartedDoesNotKeepTheFolder) {
     EXPECT_TRUE(FolderLock::take(scratch.path));
 }
 
-// A folder that may be written but not read can take saves, but cannot be opened to carry the lock.
-TEST(FolderLockTest, AFolderThatTakesSavesButNoLockIsPlayedOnUnlockedAndSaysSo) {
-    const ScratchFolder scratch;
-    leaveFile(scratch.path / FolderLock::kFileName);
-    const Permissions closedFile(scratch.path / FolderLock::kFileName, fs::perms::none);
-    const Permissions unlistedFolder(scratch.path, fs::perms::owner_write | fs::perms::owner_exec);
-    const LogCapture log;
-    EXPECT_TRUE(FolderLock::take(scratch.path));
-    EXPECT_TRUE(FolderLock::take(scratch.path));
-    const auto unlocked =
-        HasSubstr(fmt::format("the save folder \"{}\" cannot be locked", scratch.path.string()));
-    EXPECT_THAT(log.errors, ElementsAre(unlocked, unlocked));
+// A folder that may be written but not read can take saves, but cannot be opened to carry the lock: a spare
+// lock file carries it then, and only where that cannot be locked either is the folder played on unlocked.
+TEST(FolderLockTest, AFolderThatTakesSavesButCannotBeOpenedIsLockedByTheSpareFile) {
+    const fs::path lockName = FolderLock::kFileName;
+    const fs::path spareName = FolderLock::kSpareFileName;
+    for (const bool spareIsClosed : {false, true}) {
+        const ScratchFolder scratch;
+        leaveFile(scratch.path / lockName);
+        if (spareIsClosed) leaveFile(scratch.path / spareName);
+        const Permissions closedFile(scratch.path / lockName, fs::perms::none);
+        std::optional<UnreadableFile> closedSpare;
+        if (spareIsClosed) closedSpare.emplace(scratch.path / spareName);
+        const LogCapture log;
+        std::optional<FolderLock> first;
+        {
+            const Permissions unlistedFolder(scratch.path, fs::perms::owner_write | fs::perms::owner_exec);
+            first = FolderLock::take(scratch.path);
+            ASSERT_TRUE(first) << spareIsClosed;
+            EXPECT_EQ(FolderLock::take(scratch.path).has_value(), spareIsClosed);
+        }
+        EXPECT_THAT(namesIn(scratch.path), ElementsAre(scratch.path / lockName, scratch.path / spareName));
+        const auto inUse = HasSubstr(fmt::format("the save folder \"{}\" is in use", scratch.path.string()));
+        const auto unlocked =
+            HasSubstr(fmt::format("the save folder \"{}\" cannot be locked", scratch.path.string()));
+        if (spareIsClosed) {
+            EXPECT_THAT(log.errors, ElementsAre(unlocked, unlocked));
+        } else {
+            EXPECT_THAT(log.errors, ElementsAre(inUse));
+        }
+    }
 }
 
 // Permissions do not stop the superuser, so a file takes the folder's place.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -45,6 +46,19 @@ protected:
         const auto older = readFileIfReadable(copyPath());
         game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
         replaceFile(copyPath(), older.value());
+    }
+
+    /// A save of 4,700 coins, and a record of a million coins paid for and a gift code, in that order, that
+    /// arrived while the save could not be read.
+    void recordAMillionAndAGiftBesideASave() {
+        game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
+        {
+            const UnreadableFile unreadable(savePath());
+            restartOnTheTitle();
+            game.tap(kGotItButton);
+            game.pay(kMillionCoins);
+            game.redeem(kGiftCoins);
+        }
     }
 
     static int savedGold() { return saved().findInt("gold").value_or(-1); }
@@ -385,14 +399,7 @@ TEST_F(KeptGrants, ADamagedRecordStartsNoPurchaseAndSaysWhatIsWrong) {
 // Each entry of the record has a check of its own: one that damage has changed, though it still parses, is
 // told and kept aside with the record, and the whole ones still arrive once.
 TEST_F(KeptGrants, AnEntryOfTheRecordThatDoesNotMatchItsCheckIsToldAndTheOthersArriveOnce) {
-    game.prepareSave([](Player& profile) { profile.gold = kSavedGold; });
-    {
-        const UnreadableFile unreadable(savePath());
-        restartOnTheTitle();
-        game.tap(kGotItButton);
-        game.pay(kMillionCoins);
-        game.redeem(kGiftCoins);
-    }
+    recordAMillionAndAGiftBesideASave();
     takeErrors();
     const std::string before = *readFileIfReadable(savePath());
     // One bit turns the product paid for from 7 into 5.
@@ -423,6 +430,58 @@ TEST_F(KeptGrants, AnEntryOfTheRecordThatDoesNotMatchItsCheckIsToldAndTheOthersA
         expectOnceAtTheNextStart(kSavedGold + kGiftCoins);
         EXPECT_FALSE(seesText("Record damaged"));
     }
+}
+
+/// The record's text, changed by `change` and enciphered again.
+std::string withText(const std::string& record, const std::function<void(std::string&)>& change) {
+    std::string text = *rc4_base64_decrypt(saveKey(), record);
+    change(text);
+    return rc4_base64_encrypt(saveKey(), text);
+}
+
+/// Turns one bit of the last character of the first `found` in `text`.
+void turnBitAt(std::string& text, std::string_view found) {
+    ASSERT_NE(text.find(found), std::string::npos) << found;
+    text[text.find(found) + found.size() - 1] ^= 1;
+}
+
+// The list around the entries, or a line of their cipher, may be damaged where no entry is: the entries
+// that lie whole elsewhere still arrive, once.
+TEST_F(KeptGrants, DamageBesideTheEntriesOfTheRecordLeavesTheWholeOnesToArriveOnce) {
+    recordAMillionAndAGiftBesideASave();
+    const auto files = filesOfTheSave();
+    const std::string record = files.at(recordPath());
+    struct Case {
+        const char* where;
+        std::string damaged;
+        int arrives;
+    };
+    const Case cases[] = {
+        {"the name of the list", withText(record, [](std::string& text) { turnBitAt(text, "{\"g"); }),
+         kMillion + kGiftCoins},
+        {"between the entries", withText(record, [](std::string& text) { turnBitAt(text, "},"); }),
+         kMillion + kGiftCoins},
+        // The first line of the cipher holds the start of the first entry, the million, alone.
+        {"a character of the first line",
+         [&record] {
+             std::string damaged = record;
+             damaged[1] ^= '\x80';
+             return damaged;
+         }(),
+         kGiftCoins},
+    };
+    for (const auto& [where, damaged, arrives] : cases) {
+        putBack(files);
+        replaceFile(recordPath(), damaged);
+        for (int start = 0; start < 2; ++start) {
+            restartOnTheTitle();
+            EXPECT_TRUE(seesText("Record damaged")) << where;
+            EXPECT_EQ(player().gold, kSavedGold + arrives) << where;
+            EXPECT_EQ(savedGold(), kSavedGold + arrives) << where;
+        }
+        EXPECT_EQ(readFileIfReadable(recordPath() + ".damaged"), damaged) << where;
+    }
+    takeErrors();
 }
 
 // A kill while a file is replaced or a damaged one kept leaves a draft, which the next start removes, but for

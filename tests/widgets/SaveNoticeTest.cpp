@@ -101,6 +101,23 @@ TEST_F(SaveNotices, ASaveAndACopyThatAreBothDamagedAreToldAndKept) {
     EXPECT_THAT(takeErrors(), SizeIs(2));
 }
 
+// A first start that went no further than the title leaves a save and a copy that hold no game.
+TEST_F(SaveNotices, ACopyThatHoldsNoGameIsNotToldAsDamaged) {
+    const std::function<void()> mishaps[] = {[this] { fs::remove(savePath()); },
+                                             [this] { replaceFile(savePath(), "damaged by hand"); }};
+    for (const auto& mishap : mishaps) {
+        fs::remove_all(saveFolder());
+        restartOnTheTitle();
+        saveFromTheTitle();
+        mishap();
+        restartOnTheTitle();
+        EXPECT_THAT(noticeTexts(),
+                    ElementsAre("Save lost", HasSubstr("its copy holds no game or is damaged")));
+        gotIt();
+        takeErrors();
+    }
+}
+
 TEST_F(SaveNotices, ARestoreOrALossIsToldAtEveryStartUntilThePlayerClosesIt) {
     for (const Mishap& test : restoresAndLosses()) {
         SCOPED_TRACE(test.heading);
