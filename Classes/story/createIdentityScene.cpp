@@ -31,9 +31,11 @@ void suggest(EditBox& box, const std::string& name) {
     box.setText(name);
 }
 
-/// The name in the box, without the spaces that a keyboard leaves at its ends.
+/// The name in the box, without the spaces that a keyboard leaves at its ends. A box left with nothing else
+/// shows its suggestion in the name's place, and the player who confirms it is given that.
 std::string nameIn(const EditBox& box) {
-    return std::string(withoutEndSpaces(box.text()));
+    const std::string_view name = withoutEndSpaces(box.text());
+    return std::string(name.empty() ? box.placeholder() : name);
 }
 
 /// The whole characters that fit into `bytes`.
@@ -91,9 +93,11 @@ void createIdentityScene::editBoxReturn() {
     logDebug("{}", childNameBox->text());
     logDebug("{}", parentNameBox->text());
     logDebug("**********Return");
+    // The spaces at the ends go first, so that they take no room from the name.
     for (EditBox* box : {childNameBox, parentNameBox}) {
-        if (box->text().size() <= kMostBytes) continue;
-        box->setText(leadingCharacters(box->text(), kMostBytes));
+        const std::string name = nameIn(*box);
+        if (name == box->text() && name.size() <= kMostBytes) continue;
+        box->setText(leadingCharacters(name, kMostBytes));
         logDebug("*******{}", box->text());
     }
 }

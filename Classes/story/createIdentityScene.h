@@ -21,7 +21,7 @@ private:
     /// Lights that parent's picture and offers a name to go with it.
     void chooseParent(int sex);
 
-    /// Shortens the names that are too long.
+    /// Takes the spaces from the ends of the names, and shortens those that are still too long.
     void editBoxReturn();
     /// Whether either name, without the spaces at its ends, is a refused word.
     bool checkWordsMingan() const;

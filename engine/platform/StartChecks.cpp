@@ -40,6 +40,9 @@ std::string complaintAboutGame(const fs::path& folder) {
         if (!fs::is_regular_file(file, error))
             return fmt::format("{} holds no game: {} is missing", folder, name);
         if (!std::ifstream(file)) return fmt::format("{} holds no game: {} cannot be read", folder, name);
+        // A copy cut short by a full disk leaves the file without a byte.
+        if (fs::file_size(file, error) == 0)
+            return fmt::format("{} holds no game: {} is empty", folder, name);
     }
     return {};
 }

@@ -31,7 +31,8 @@ inline constexpr std::string_view kFilesToStartWith[] = {
     "ios_en/csv/mingan.csv",
 };
 
-/// A folder that holds a game: named, not missing, not a file, and with each of `kFilesToStartWith`.
+/// A folder that holds a game: named, not missing, not a file, and with each of `kFilesToStartWith`, readable
+/// and not empty.
 std::string complaintAboutResources(const std::filesystem::path& folder);
 
 /// Any name: a folder that cannot be written is played on, and the game says that it keeps nothing.

@@ -56,6 +56,10 @@ void EditBox::setPlaceholder(std::string text, Colour colour) {
     placeholder_->setColour(colour);
 }
 
+const std::string& EditBox::placeholder() const {
+    return placeholder_->text();
+}
+
 bool EditBox::isEditing() const {
     return director().input().focus() == this;
 }

@@ -23,6 +23,8 @@ public:
     void setText(std::string_view text);
     /// Shown faintly while the text is empty.
     void setPlaceholder(std::string text, Colour colour);
+    /// What is shown while the text is empty.
+    const std::string& placeholder() const;
     /// In characters, not bytes.
     void setMaxLength(int length) { maxLength_ = length; }
     std::string pictureName() const override { return background_; }

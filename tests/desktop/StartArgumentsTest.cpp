@@ -61,16 +61,23 @@ TEST(StartArgumentsTest, ResourcesAreAFolderThatHoldsAGame) {
 }
 
 TEST(StartArgumentsTest, ResourcesLackingAnyOfTheFilesToStartWithAreNamedByIt) {
+    // A copy cut short by a full disk leaves files without a byte in them.
+    const std::pair<bool, const char*> ways[] = {{false, "is missing"}, {true, "is empty"}};
     for (const std::string_view lacking : kFilesToStartWith) {
-        const ScratchFolder scratch;
-        for (const std::string_view name : kFilesToStartWith) {
-            if (name == lacking) continue;
-            std::filesystem::create_directories((scratch.path / name).parent_path());
-            std::filesystem::create_symlink(std::filesystem::path(resourceFolder()) / name,
-                                            scratch.path / name);
+        for (const auto& [leftEmpty, said] : ways) {
+            const ScratchFolder scratch;
+            for (const std::string_view name : kFilesToStartWith) {
+                std::filesystem::create_directories((scratch.path / name).parent_path());
+                if (name != lacking) {
+                    std::filesystem::create_symlink(std::filesystem::path(resourceFolder()) / name,
+                                                    scratch.path / name);
+                } else if (leftEmpty) {
+                    std::ofstream(scratch.path / name).flush();
+                }
+            }
+            EXPECT_THAT(complaintAboutResources(scratch.path),
+                        HasSubstr(fmt::format("holds no game: {} {}", lacking, said)));
         }
-        EXPECT_THAT(complaintAboutResources(scratch.path),
-                    HasSubstr(fmt::format("holds no game: {} is missing", lacking)));
     }
 }
 

@@ -121,13 +121,35 @@ TEST_F(NewGame, NamesLoseTheSpacesAtTheirEndsBeforeTheyAreCheckedAndSaved) {
     EXPECT_EQ(saved().findString("call"), "Mila Rose");
 }
 
-TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharacters) {
+TEST_F(NewGame, ANameLeftEmptyOrOfSpacesIsTheSuggestionThatItsBoxShows) {
     openNaming();
-    retype(parentBox(), "abcdefghijklmn");
-    retype(childBox(), "a春夏秋冬春夏秋");
-    game.host().pressKey(Key::Return);
-    EXPECT_EQ(parentBox().text(), "abcdefghijk");
-    EXPECT_EQ(childBox().text(), "a春夏秋冬春");
+    retype(childBox(), "\u3000 ");
+    retype(parentBox(), "");
+    EXPECT_EQ(parentBox().placeholder(), "John");
+    game.tap("btn_confirm.png");
+    EXPECT_EQ(saved().findString("name"), "Savra");
+    EXPECT_EQ(saved().findString("call"), "John");
+}
+
+TEST_F(NewGame, TheReturnKeyCutsALongNameBetweenCharactersOnceTheSpacesAtItsEndsAreGone) {
+    struct Names {
+        std::string_view parent, child;
+    };
+    // Typed, then shown after Return: a space typed by mistake takes no room from the name.
+    const std::pair<Names, Names> cases[] = {
+        {{"abcdefghijklmn", "a春夏秋冬春夏秋"}, {"abcdefghijk", "a春夏秋冬春"}},
+        {{"Mila ", "\u3000春夏秋冬春夏"}, {"Mila", "春夏秋冬春夏"}},
+    };
+    openNaming();
+    for (const auto& [typed, shown] : cases) {
+        retype(parentBox(), typed.parent);
+        retype(childBox(), typed.child);
+        game.host().pressKey(Key::Return);
+        EXPECT_EQ(parentBox().text(), shown.parent);
+        EXPECT_EQ(childBox().text(), shown.child);
+    }
+    game.tap("btn_confirm.png");
+    EXPECT_EQ(saved().findString("name"), "春夏秋冬春夏");
 }
 
 TEST_F(NewGame, ClosingTheFormSavesNothing) {

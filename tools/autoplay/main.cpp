@@ -47,6 +47,12 @@ std::string complaintAboutDensity(const std::string& text) {
     return complaintAboutDotsPerInch(dotsPerInch);
 }
 
+/// What keeps screenshots from being written into the folder that --shots names, made if it is missing.
+std::string complaintAboutShotFolder(const std::string& folder) {
+    const std::error_code error = whyCannotReplace((std::filesystem::path(folder) / "shot.png").string());
+    return error ? fmt::format("\"{}\" cannot take screenshots: {}", folder, error.message()) : "";
+}
+
 void describe(CLI::App& app, Arguments& given) {
     app.require_subcommand(1);
     app.add_option("--save-dir", given.driver.saveFolder, "Folder of the save file")
@@ -58,7 +64,8 @@ void describe(CLI::App& app, Arguments& given) {
     app.add_option("--dpi", given.driver.dotsPerInch, "The screen's pixels to the inch")
         ->capture_default_str()
         ->check(complaintAboutDensity);
-    app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots");
+    app.add_option("--shots", given.driver.shotFolder, "Folder for screenshots")
+        ->check(complaintAboutShotFolder);
     app.add_flag("--verbose", given.verbose, "Show the game's debug lines");
 
     CLI::App& play = *app.add_subcommand("play", "Continue the saved game, or start one");
@@ -126,7 +133,7 @@ struct Prepared {
     std::string script;
 };
 
-/// The whole script file; throws if it cannot be read, as a folder cannot.
+/// The whole script file; throws if it cannot be read, as a folder cannot. Its steps are checked apart.
 std::string readScript(const std::string& path) {
     FileContent content = readWholeFile(path);
     if (!content.bytes)
@@ -144,7 +151,11 @@ Prepared prepare(const CLI::App& app, const Arguments& given) {
     refuseIf("the game's resources", complaintAboutResources(Driver::builtResources()));
     if (app.got_subcommand("tour")) refuseIf("tour", TourLeg::complaintAboutPrefix(given.leg));
     Prepared prepared{.recipe = recipeOf(given)};
-    if (app.got_subcommand("script") && given.script != "-") prepared.script = readScript(given.script);
+    if (app.got_subcommand("script") && given.script != "-") {
+        prepared.script = readScript(given.script);
+        std::istringstream lines(prepared.script);
+        checkScript(lines, given.script);
+    }
     return prepared;
 }
 
@@ -154,13 +165,18 @@ void followScript(Driver& driver, const std::string& path, const std::string& li
     runScript(driver, file, path);
 }
 
-/// Says where the game got stuck, with a picture of it if screenshots were asked for.
+/// Says where the game got stuck, with a picture of it if screenshots were asked for. A picture that cannot
+/// be taken is told in the same line, and the run still ends with its report.
 void tellStuck(Driver& driver, const Stuck& stuck, bool takesShots) {
     if (!takesShots) return logError("{}", stuck.what());
     const std::filesystem::path picture =
         std::filesystem::absolute(driver.options().shotFolder) / "stuck.png";
+    try {
+        driver.shot(picture);
+    } catch (const std::exception& error) {
+        return logError("{} (no picture of it: {})", stuck.what(), error.what());
+    }
     logError("{} (see {})", stuck.what(), picture.string());
-    driver.shot(picture);
 }
 
 void report(const Flight& flight) {

@@ -1,6 +1,7 @@
 #include "commands/Script.h"
 
 #include <cctype>
+#include <functional>
 #include <istream>
 #include <map>
 #include <sstream>
@@ -27,8 +28,12 @@ std::string rest(Words& words) {
     return text;
 }
 
+bool startsWithDigit(Words& words) {
+    return std::isdigit((words >> std::ws).peek());
+}
+
 void tap(Driver& driver, Words& words) {
-    if (std::isdigit((words >> std::ws).peek())) return driver.tap(nextPoint(words));
+    if (startsWithDigit(words)) return driver.tap(nextPoint(words));
     const auto picture = next<std::string>(words);
     const std::string nth = rest(words);
     driver.tap(picture, nth.empty() ? 0 : toInt(nth) - 1);
@@ -50,27 +55,58 @@ void list(Driver&, Words&) {
     for (const DigitLabel* digits : findAll<DigitLabel>()) print("number", *digits, digits->text());
 }
 
-const std::map<std::string, void (*)(Driver&, Words&)> kSteps = {
-    {"tap", tap},
-    {"drag", drag},
-    {"press", [](Driver& driver, Words& words) { driver.press(nextPoint(words)); }},
-    {"move", [](Driver& driver, Words& words) { driver.move(nextPoint(words)); }},
-    {"release", [](Driver& driver, Words&) { driver.release(); }},
-    {"list", list},
-    {"back", [](Driver& driver, Words&) { driver.back(); }},
-    {"type", [](Driver& driver, Words& words) { driver.type(rest(words)); }},
-    {"wait", [](Driver& driver, Words& words) { driver.wait(next<float>(words)); }},
-    {"skip", [](Driver& driver, Words&) { driver.skipEvents(); }},
-    {"pay", [](Driver& driver, Words& words) { driver.pay(next<int>(words)); }},
-    {"restore", [](Driver& driver, Words& words) { driver.restore(next<int>(words)); }},
-    {"redeem", [](Driver& driver, Words& words) { driver.redeem(next<int>(words)); }},
-    {"shot", [](Driver& driver, Words& words) { driver.shot(next<std::string>(words)); }},
+/// Reads a step's arguments as the step reads them, without making it.
+using ArgumentCheck = void (*)(Words&);
+
+void noArguments(Words&) {}
+void aPoint(Words& words) {
+    nextPoint(words);
+}
+void twoPoints(Words& words) {
+    nextPoint(words);
+    nextPoint(words);
+}
+void aNumber(Words& words) {
+    next<float>(words);
+}
+void anInteger(Words& words) {
+    next<int>(words);
+}
+void aWord(Words& words) {
+    next<std::string>(words);
+}
+void aTapping(Words& words) {
+    if (startsWithDigit(words)) return aPoint(words);
+    aWord(words);
+}
+
+/// A step of a script: what it does, and how its arguments are checked before the script is begun.
+struct ScriptStep {
+    void (*make)(Driver&, Words&);
+    ArgumentCheck check;
 };
 
-}  // namespace
+const std::map<std::string, ScriptStep> kSteps = {
+    {"tap", {tap, aTapping}},
+    {"drag", {drag, twoPoints}},
+    {"press", {[](Driver& driver, Words& words) { driver.press(nextPoint(words)); }, aPoint}},
+    {"move", {[](Driver& driver, Words& words) { driver.move(nextPoint(words)); }, aPoint}},
+    {"release", {[](Driver& driver, Words&) { driver.release(); }, noArguments}},
+    {"list", {list, noArguments}},
+    {"back", {[](Driver& driver, Words&) { driver.back(); }, noArguments}},
+    {"type", {[](Driver& driver, Words& words) { driver.type(rest(words)); }, noArguments}},
+    {"wait", {[](Driver& driver, Words& words) { driver.wait(next<float>(words)); }, aNumber}},
+    {"skip", {[](Driver& driver, Words&) { driver.skipEvents(); }, noArguments}},
+    {"pay", {[](Driver& driver, Words& words) { driver.pay(next<int>(words)); }, anInteger}},
+    {"restore", {[](Driver& driver, Words& words) { driver.restore(next<int>(words)); }, anInteger}},
+    {"redeem", {[](Driver& driver, Words& words) { driver.redeem(next<int>(words)); }, anInteger}},
+    {"shot", {[](Driver& driver, Words& words) { driver.shot(next<std::string>(words)); }, aWord}},
+};
 
-void runScript(Driver& driver, std::istream& script, const std::string& name) {
-    driver.waitUntil([] { return screenName() != "logoLayer"; }, "the title");
+/// Calls `take` with each step of the script and its arguments, skipping empty lines and comments. What it
+/// throws is thrown again as Stuck, with `name` and the line.
+void forEachStep(std::istream& script, const std::string& name,
+                 const std::function<void(const ScriptStep&, Words&)>& take) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         Words words(line);
@@ -79,9 +115,20 @@ void runScript(Driver& driver, std::istream& script, const std::string& name) {
         try {
             const auto step = kSteps.find(verb);
             if (step == kSteps.end()) throw std::runtime_error(fmt::format("\"{}\" is not a step", verb));
-            step->second(driver, words);
+            take(step->second, words);
         } catch (const std::runtime_error& error) {
             throw Stuck(fmt::format("{}:{}: {}", name, number, error.what()));
         }
     }
+}
+
+}  // namespace
+
+void checkScript(std::istream& script, const std::string& name) {
+    forEachStep(script, name, [](const ScriptStep& step, Words& words) { step.check(words); });
+}
+
+void runScript(Driver& driver, std::istream& script, const std::string& name) {
+    driver.waitUntil([] { return screenName() != "logoLayer"; }, "the title");
+    forEachStep(script, name, [&](const ScriptStep& step, Words& words) { step.make(driver, words); });
 }
