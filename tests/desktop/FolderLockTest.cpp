@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/base/LogCapture.h"
 #include "engine/platform/FolderLock.h"
@@ -49,6 +50,7 @@ public:
         const char* const arguments[] = {"sleep", "60", nullptr};
         EXPECT_EQ(posix_spawnp(&id_, "sleep", nullptr, nullptr, const_cast<char* const*>(arguments), environ),
                   0);
+        waitForItsProgram();
     }
     ~Child() {
         kill(id_, SIGKILL);
@@ -56,6 +58,32 @@ public:
     }
 
 private:
+    /// Until the child's own program runs, it holds a copy of each of this process's descriptors,
+    /// close-on-exec ones too, the lock's among them, and the system wakes this process before it closes
+    /// them. A game would not notice that moment, and the test waits it out: the child has run its program
+    /// once it sleeps in it.
+    void waitForItsProgram() const {
+        std::error_code error;
+        const fs::path ours = fs::read_symlink("/proc/self/exe", error);
+        const fs::path folder = fs::path("/proc") / std::to_string(id_);
+        for (int tries = 0; tries < kLongestWaitInTries; ++tries) {
+            if (fs::read_symlink(folder / "exe", error) != ours && stateOf(folder) == 'S') return;
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+
+    /// The letter that the system gives a process's state in: 'S' while it sleeps.
+    static char stateOf(const fs::path& folder) {
+        std::string name;
+        int id = 0;
+        char state = '?';
+        std::ifstream(folder / "stat") >> id >> name >> state;
+        return state;
+    }
+
+    static constexpr int kLongestWaitInTries = 10'000;
+    static constexpr auto kPause = std::chrono::milliseconds(1);
+
     pid_t id_ = 0;
 };
 
